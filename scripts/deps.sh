@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that the build, the program and the tests need.
+# Usage: scripts/deps.sh run|test
+# As root it runs apt-get; otherwise it prints the sudo line and stops.
+set -euo pipefail
+
+common=(g++ cmake make pkg-config qt6-base-dev fonts-dejavu-core fonts-urw-base35)
+case "${1:-}" in
+  run)  wanted=("${common[@]}") ;;
+  test) wanted=("${common[@]}" libgtest-dev libgmock-dev) ;;
+  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+esac
+
+missing=()
+for p in "${wanted[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$p")
+  fi
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+if [ "$(id -u)" -eq 0 ]; then
+  export DEBIAN_FRONTEND=noninteractive
+  apt-get update -qq
+  apt-get install -y -qq --no-install-recommends "${missing[@]}"
+else
+  echo "Some packages are missing. Install them with:" >&2
+  echo "  sudo apt-get install ${missing[*]}" >&2
+  echo "then run this command again." >&2
+  exit 1
+fi
