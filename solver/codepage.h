@@ -1,0 +1,15 @@
+// Conversion between the program's Unicode text and the single-byte code
+// page of its files (the solution log and saved solutions). The files are
+// Windows-1251, the code page of the Russian settings the program's texts are
+// made for; a character that the code page lacks is written as '?'.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace zorkun {
+
+[[nodiscard]] QByteArray encodeAnsi(QStringView text);
+[[nodiscard]] QString decodeAnsi(QByteArrayView bytes);
+
+} // namespace zorkun

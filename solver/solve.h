@@ -1,0 +1,44 @@
+// The Solve command's computation, apart from any window: a function of the
+// three coefficient texts, the complex-mode flag and the decimal separator.
+// The window shows the message and blanks its boxes, or puts the root texts
+// into x1 and x2 and appends the record to the solution log.
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+namespace zorkun {
+
+enum class SolveOutcome {
+    Failure,      // silent: nothing changes
+    TooLarge,     // message kTooLargeMessage, then the five boxes blank
+    NoRealRoots,  // message kNoRealRootsMessage, then the five boxes blank
+    ComplexRoots, // x1, x2 hold complex texts; complex-mode record
+    RealRoots,    // x1, x2 hold whole numbers; real-roots record
+};
+
+struct SolveResult {
+    SolveOutcome outcome = SolveOutcome::Failure;
+    std::int32_t discriminant = 0; // D, set for ComplexRoots and RealRoots
+    QString x1;                    // set for ComplexRoots and RealRoots
+    QString x2;
+    bool operator==(const SolveResult &) const = default;
+};
+
+// Title and prompts of the two refusals.
+inline const QString kMessageTitle = QStringLiteral("Зоркун квадратных уровнений 1.3");
+inline const QString kTooLargeMessage =
+    QStringLiteral("Программа не может решать уровнение с такими большими коэфициэнтами");
+inline const QString kNoRealRootsMessage =
+    QStringLiteral("Дискриминант равен  отридцательному значению, решений нет!");
+
+// Coefficients are the boxes' texts as typed. A text that is not numeric, or
+// whose value is beyond the double range, is a silent failure. The size guard
+// refuses (TooLarge) when b*b or c*(a*4), rounded half to even, lies outside
+// the 32-bit range (infinite or NaN counts as outside), or when the difference
+// of the two rounded integers does. a = 0 and roots beyond the 32-bit range
+// (or complex parts beyond the double range) are silent failures.
+[[nodiscard]] SolveResult solveQuadratic(QStringView a, QStringView b, QStringView c,
+                                         bool complexMode, QChar separator);
+
+} // namespace zorkun
