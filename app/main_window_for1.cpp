@@ -1,0 +1,258 @@
+#include "app/main_window_for1.h"
+
+#include "app/about_window_a.h"
+#include "app/detail_window_b.h"
+#include "app/formulas_window_forma.h"
+#include "app/message_box.h"
+#include "app/regional_settings.h"
+#include "solver/numeric_text.h"
+#include "solver/solve.h"
+#include "ui/design.h"
+#include "ui/fonts.h"
+#include "ui/skin_controls.h"
+#include "ui/system_colors.h"
+
+#include <QIcon>
+
+namespace zorkun {
+
+namespace {
+
+using namespace zorkun::ui;
+
+const QString kTitle = QStringLiteral("Зоркун квадратных  уравнений 1.3");
+constexpr QPoint kClientOnScreen = twipsPoint(1635, 1920);
+constexpr QSize kClientSize = twipsSize(4950, 3270);
+constexpr int kFirstTickMs = 1;
+
+QFont labelFont() { return designFont(QStringLiteral("Tahoma"), 8.25); }
+QFont buttonFont() { return designFont(QStringLiteral("Times New Roman"), 9, kBold); }
+
+QLabel *label(QWidget *parent, const QString &name, const QString &text, QRect geometry,
+              std::uint32_t background = kActiveBorder)
+{
+    QLabel *l = plainLabel(parent, name, text, geometry);
+    l->setFont(labelFont());
+    setSystemBackground(l, background);
+    return l;
+}
+
+QLineEdit *textBox(QWidget *parent, const QString &name, QRect geometry)
+{
+    auto *box = place(new QLineEdit(QStringLiteral(" "), parent), name, geometry);
+    box->setCursorPosition(0);
+    return box;
+}
+
+QCheckBox *checkBox(QWidget *parent, const QString &name, const QString &caption, QRect geometry,
+                    std::uint32_t background)
+{
+    auto *box = place(new QCheckBox(caption, parent), name, geometry);
+    setSystemBackground(box, background);
+    setSystemForeground(box, kWindowText);
+    return box;
+}
+
+} // namespace
+
+for1::for1(const QString &logPath, const QLocale &locale, Clock clock)
+    : m_log(logPath), m_locale(locale.language() == QLocale::C ? userLocale() : locale),
+      m_separator(decimalSeparator(m_locale)), m_clock(std::move(clock))
+{
+}
+
+for1::~for1() = default;
+
+std::unique_ptr<QWidget> for1::create()
+{
+    auto window = std::make_unique<QWidget>();
+    window->setObjectName(QStringLiteral("for1"));
+    window->setWindowIcon(QIcon(QStringLiteral(":/icons/zorkun.png")));
+    setSystemBackground(window.get(), kActiveBorder);
+
+    menuBar = new QMenuBar(window.get());
+    menuBar->setObjectName(QStringLiteral("menuBar"));
+    QMenu *file = menuBar->addMenu(QStringLiteral("файл"));
+    file->setObjectName(QStringLiteral("vvvvvv"));
+    vvvvvv = file->menuAction();
+    vvvvvv->setObjectName(QStringLiteral("vvvvvv"));
+    а = file->addAction(QStringLiteral("Показать формулы"));
+    а->setObjectName(QStringLiteral("а"));
+    ыы = file->addAction(QStringLiteral("Выход"));
+    ыы->setObjectName(QStringLiteral("ыы"));
+    abo = menuBar->addAction(QStringLiteral("  О программе"));
+    abo->setObjectName(QStringLiteral("abo"));
+    const int menuHeight = menuBar->sizeHint().height();
+    menuBar->setGeometry(0, 0, kClientSize.width(), menuHeight);
+
+    auto *client = new QWidget(window.get());
+    client->setObjectName(QStringLiteral("client"));
+    client->setGeometry(QRect(QPoint(0, menuHeight), kClientSize));
+
+    // A fixed place: the client area below the menu bar opens at its design
+    // position (setGeometry places the window without its frame).
+    const QSize windowSize(kClientSize.width(), kClientSize.height() + menuHeight);
+    makeFixedWindow(window.get(), kTitle, windowSize);
+    window->setGeometry(QRect(kClientOnScreen - QPoint(0, menuHeight), windowSize));
+
+    // Design order from back to front: the frame lies behind the buttons,
+    // the shapes' outlines over the labels they surround.
+    Метка1 = label(client, QStringLiteral("Метка1"), QStringLiteral("Решение квадратных уровнений"),
+                   twipsRect(1320, 240, 2535, 255));
+    Метка8 = label(client, QStringLiteral("Метка8"), QStringLiteral(" "), twipsRect(360, 240, 735, 255));
+    Метка8->setFont(designFont(QStringLiteral("Verdana"), 6.75, kBoldItalic));
+    Метка2 = label(client, QStringLiteral("Метка2"), QStringLiteral("А="), twipsRect(360, 600, 255, 255));
+    Текст1 = textBox(client, QStringLiteral("Текст1"), twipsRect(600, 600, 495, 285));
+    Метка3 = label(client, QStringLiteral("Метка3"), QStringLiteral("B="), twipsRect(2040, 600, 255, 255));
+    Текст2 = textBox(client, QStringLiteral("Текст2"), twipsRect(2280, 600, 495, 285));
+    Метка4 = label(client, QStringLiteral("Метка4"), QStringLiteral("C="), twipsRect(3720, 600, 255, 255));
+    Текст3 = textBox(client, QStringLiteral("Текст3"), twipsRect(3960, 600, 495, 285));
+    Метка10 = label(client, QStringLiteral("Метка10"), QStringLiteral("Корни квадратного уровнения:"),
+                    twipsRect(1320, 930, 2415, 255), kButtonFace);
+    Метка5 = label(client, QStringLiteral("Метка5"), QStringLiteral(" X1="), twipsRect(240, 1200, 375, 255));
+    x1 = textBox(client, QStringLiteral("x1"), twipsRect(600, 1200, 1250, 285));
+    x1->setReadOnly(true);
+    Метка6 = label(client, QStringLiteral("Метка6"), QStringLiteral("X2="), twipsRect(2925, 1200, 285, 255));
+    x2 = textBox(client, QStringLiteral("x2"), twipsRect(3240, 1200, 1250, 285));
+    x2->setReadOnly(true);
+    Метка7 = label(client, QStringLiteral("Метка7"), QStringLiteral("Решать при помощи комплексных чисел"),
+                   twipsRect(240, 1800, 1575, 375), kMenu);
+    setSystemForeground(Метка7, kWindowText);
+    Рамка1 = place(new QGroupBox(QStringLiteral("Действие"), client), QStringLiteral("Рамка1"),
+                   twipsRect(2400, 1800, 2295, 1215));
+    Рамка1->setFont(labelFont());
+    setSystemBackground(Рамка1, kActiveBorder);
+    SkinButton1 = place(new SkinButton(QStringLiteral("SkinButton1"), QStringLiteral(" Р&ешить"),
+                                       buttonFont(), client),
+                        QStringLiteral("SkinButton1"), twipsRect(2520, 2040, 975, 375));
+    SkinButton2 = place(new SkinButton(QStringLiteral("SkinButton2"), QStringLiteral("О&чистить"),
+                                       buttonFont(), client),
+                        QStringLiteral("SkinButton2"), twipsRect(3600, 2040, 975, 375));
+    Проверка1 = checkBox(client, QStringLiteral("Проверка1"), QStringLiteral("Проверка1"),
+                         twipsRect(300, 2280, 200, 195), kActiveBorder);
+    SkinButton3 = place(new SkinButton(QStringLiteral("SkinButton3"), QStringLiteral("П&одробное решение"),
+                                       buttonFont(), client),
+                        QStringLiteral("SkinButton3"), twipsRect(2520, 2520, 2055, 375));
+    Метка9 = label(client, QStringLiteral("Метка9"), QStringLiteral("Показать системное время"),
+                   twipsRect(240, 2520, 2175, 255));
+    Проверка2 = checkBox(client, QStringLiteral("Проверка2"), QString(), twipsRect(300, 2760, 200, 230),
+                         kMenu);
+    rectangleShape(client, QStringLiteral("Форма1"), twipsRect(120, 120, 4695, 3015));
+    rectangleShape(client, QStringLiteral("Форма2"), twipsRect(350, 240, 700, 225));
+
+    // Keyboard focus order; labels and the frame take no focus.
+    QWidget *order[] = {Текст1, Текст2, Текст3, x1, x2, Проверка1, SkinButton1, SkinButton2,
+                        SkinButton3, Проверка2};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    Текст1->setFocus();
+
+    Часы1 = new QTimer(window.get());
+    Часы1->setObjectName(QStringLiteral("Часы1"));
+    Часы1->setSingleShot(true);
+    Часы1->setTimerType(Qt::PreciseTimer);
+
+    // The starting blanks are set; from now on every change passes the filter.
+    for (QLineEdit *box : {Текст1.data(), Текст2.data(), Текст3.data()})
+        QObject::connect(box, &QLineEdit::textChanged, box, [this, box] { Текст_Change(box); });
+    QObject::connect(SkinButton1, &QPushButton::clicked, SkinButton1, [this] { SkinButton1_Click(); });
+    QObject::connect(SkinButton2, &QPushButton::clicked, SkinButton2, [this] { SkinButton2_Click(); });
+    QObject::connect(SkinButton3, &QPushButton::clicked, SkinButton3, [this] { SkinButton3_Click(); });
+    QObject::connect(Часы1, &QTimer::timeout, Часы1, [this] { Часы1_Timer(); });
+    QObject::connect(Проверка2, &QCheckBox::stateChanged, Часы1, [this] { Часы1->start(0); });
+    QObject::connect(а, &QAction::triggered, menuBar, [this] { а_Click(); });
+    QObject::connect(ыы, &QAction::triggered, menuBar, [this] { ыы_Click(); });
+    QObject::connect(abo, &QAction::triggered, menuBar, [this] { abo_Click(); });
+
+    Часы1->start(kFirstTickMs);
+    return window;
+}
+
+void for1::Текст_Change(QLineEdit *box)
+{
+    if (!isNumericText(box->text(), m_separator))
+        box->setText(QString());
+}
+
+void for1::blank(std::initializer_list<QLineEdit *> boxes)
+{
+    for (QLineEdit *box : boxes)
+        if (box)
+            box->setText(QString());
+}
+
+void for1::SkinButton1_Click()
+{
+    const SolveResult result = solveQuadratic(Текст1->text(), Текст2->text(), Текст3->text(),
+                                              Проверка1->checkState() != Qt::Unchecked, m_separator);
+    switch (result.outcome) {
+    case SolveOutcome::Failure:
+        return;
+    case SolveOutcome::TooLarge:
+        showRefusal(window(), kTooLargeMessage);
+        blank({Текст1, Текст2, Текст3, x1, x2});
+        return;
+    case SolveOutcome::NoRealRoots:
+        showRefusal(window(), kNoRealRootsMessage);
+        blank({x1, x2, Текст1, Текст2, Текст3});
+        return;
+    case SolveOutcome::ComplexRoots:
+    case SolveOutcome::RealRoots:
+        x1->setText(result.x1);
+        x2->setText(result.x2);
+        // A failed append is silent: the roots stay shown.
+        m_log.append(result.outcome == SolveOutcome::ComplexRoots ? RecordKind::Complex : RecordKind::Real,
+                     {Текст1->text(), Текст2->text(), Текст3->text(), result.discriminant, x1->text(),
+                      x2->text()});
+        return;
+    }
+}
+
+void for1::SkinButton2_Click()
+{
+    blank({x1, x2, Текст1, Текст2, Текст3});
+    m_log.remove(); // a missing log is no failure worth telling
+}
+
+void for1::SkinButton3_Click()
+{
+    if (!m_b)
+        m_b = std::make_unique<b>(*this, m_log);
+    m_b->Show();
+}
+
+// The caption can change only at a second boundary of the clock or when
+// Проверка2 changes, so the timer is armed for exactly those moments instead
+// of polling: idle with the clock off, the program does not wake at all.
+void for1::Часы1_Timer()
+{
+    if (Проверка2->checkState() != Qt::Unchecked) {
+        const QTime now = m_clock();
+        Метка8->setText(longTimeText(now, m_locale));
+        Часы1->start(1000 - now.msec());
+    } else {
+        Метка8->setText(QString());
+        Часы1->stop();
+    }
+}
+
+void for1::а_Click()
+{
+    if (!m_форма)
+        m_форма = std::make_unique<форма>();
+    m_форма->Show();
+}
+
+void for1::ыы_Click()
+{
+    Unload();
+}
+
+void for1::abo_Click()
+{
+    if (!m_a)
+        m_a = std::make_unique<a>();
+    m_a->Show();
+}
+
+} // namespace zorkun

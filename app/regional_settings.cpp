@@ -1,0 +1,30 @@
+#include "app/regional_settings.h"
+
+#include <QRegularExpression>
+
+namespace zorkun {
+
+QLocale userLocale()
+{
+    const QLocale system = QLocale::system();
+    if (system.language() == QLocale::C)
+        return QLocale(QLocale::Russian, QLocale::Russia);
+    return system;
+}
+
+QChar decimalSeparator(const QLocale &locale)
+{
+    const QString point = locale.decimalPoint();
+    return point.size() == 1 ? point.front() : QChar(u',');
+}
+
+QString longTimeText(QTime time, const QLocale &locale)
+{
+    // "t" is the time zone; drop it with the blanks next to it.
+    static const QRegularExpression zone(QStringLiteral("\\s*t+\\s*"));
+    QString format = locale.timeFormat(QLocale::LongFormat);
+    format.replace(zone, QString());
+    return locale.toString(time, format.trimmed());
+}
+
+} // namespace zorkun

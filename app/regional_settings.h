@@ -1,0 +1,20 @@
+// The user's regional settings, found once here: the decimal separator of
+// numeric entry and root texts, and the long time format of the clock. The
+// C/POSIX locale has no conventions of its own for a Russian program, so it
+// takes the Russian ones (decimal comma).
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <QTime>
+
+namespace zorkun {
+
+[[nodiscard]] QLocale userLocale();
+[[nodiscard]] QChar decimalSeparator(const QLocale &locale = userLocale());
+
+// Hours, minutes and seconds in the locale's long time format, without the
+// time zone.
+[[nodiscard]] QString longTimeText(QTime time, const QLocale &locale = userLocale());
+
+} // namespace zorkun

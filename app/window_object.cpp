@@ -1,0 +1,97 @@
+#include "app/window_object.h"
+
+#include <QCloseEvent>
+#include <QEvent>
+
+namespace zorkun {
+
+namespace {
+int g_loaded = 0;
+std::function<void()> &lastWindowHandler()
+{
+    static std::function<void()> handler;
+    return handler;
+}
+} // namespace
+
+// Turns a close request from the window's frame into the window's own
+// handler; the window is destroyed by Unload(), never by Qt's close.
+class WindowObject::CloseWatcher : public QObject {
+public:
+    explicit CloseWatcher(WindowObject *owner) : m_owner(owner) {}
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Close && watched == m_owner->window()) {
+            event->ignore();
+            m_owner->Form_CloseFromFrame();
+            return true;
+        }
+        return false;
+    }
+
+private:
+    WindowObject *m_owner;
+};
+
+WindowObject::WindowObject() : m_watcher(std::make_unique<CloseWatcher>(this)) {}
+
+WindowObject::~WindowObject()
+{
+    if (isLoaded()) {
+        --g_loaded;
+        delete m_window.data();
+    }
+}
+
+void WindowObject::Show()
+{
+    if (isLoaded()) {
+        m_window->show();
+        m_window->raise();
+        m_window->activateWindow();
+        return;
+    }
+    m_window = create().release();
+    ++g_loaded;
+    m_window->installEventFilter(m_watcher.get());
+    Form_Load();
+    // The load step may have unloaded the window again.
+    if (isLoaded()) {
+        m_window->show();
+        m_window->activateWindow();
+    }
+}
+
+void WindowObject::Hide()
+{
+    if (isLoaded())
+        m_window->hide();
+}
+
+void WindowObject::Unload()
+{
+    if (!isLoaded())
+        return;
+    QWidget *window = m_window.data();
+    m_window = nullptr;
+    window->removeEventFilter(m_watcher.get());
+    window->hide();
+    // Deferred: Unload() is usually called from a handler of the window's
+    // own controls, which must not be destroyed under it.
+    window->deleteLater();
+    if (--g_loaded == 0 && lastWindowHandler())
+        lastWindowHandler()();
+}
+
+void WindowObject::setLastWindowUnloaded(std::function<void()> handler)
+{
+    lastWindowHandler() = std::move(handler);
+}
+
+int WindowObject::loadedCount()
+{
+    return g_loaded;
+}
+
+} // namespace zorkun

@@ -1,0 +1,51 @@
+// Every window of the program is an object that lives for the whole run and
+// creates its on-screen window when shown: Show() builds the window from its
+// design values, runs its load step and shows it, or only brings an open one
+// to the front. Unload() destroys the on-screen window with its controls and
+// timers; the object, and what it holds, stays. The program ends when no
+// window is loaded any more.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+namespace zorkun {
+
+class WindowObject {
+public:
+    WindowObject();
+    virtual ~WindowObject();
+    WindowObject(const WindowObject &) = delete;
+    WindowObject &operator=(const WindowObject &) = delete;
+
+    void Show();
+    // Hides a loaded window; it stays loaded (Show() brings it back).
+    void Hide();
+    void Unload();
+
+    [[nodiscard]] bool isLoaded() const { return !m_window.isNull(); }
+    // The on-screen window while loaded, else nullptr.
+    [[nodiscard]] QWidget *window() const { return m_window.data(); }
+
+    // Called once the last loaded window of the program has been unloaded.
+    static void setLastWindowUnloaded(std::function<void()> handler);
+    [[nodiscard]] static int loadedCount();
+
+protected:
+    // Builds the on-screen window with its design values.
+    virtual std::unique_ptr<QWidget> create() = 0;
+    // The load step, after creation and before the window is shown.
+    virtual void Form_Load() {}
+    // The close box, the system menu's Close or the keyboard's close command.
+    virtual void Form_CloseFromFrame() { Unload(); }
+
+private:
+    class CloseWatcher;
+    QPointer<QWidget> m_window;
+    std::unique_ptr<CloseWatcher> m_watcher;
+};
+
+} // namespace zorkun

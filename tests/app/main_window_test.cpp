@@ -1,0 +1,338 @@
+// The main window, offscreen: its design, the numeric entry filter typed key
+// by key, the Solve and Clear commands with their effects on the boxes and the
+// log, and the clock display driven by an injected clock.
+#include "app/main_window_for1.h"
+#include "solver/solve.h"
+#include "support/modal.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace zorkun {
+namespace {
+
+using test::MessageBoxAnswerer;
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        WindowObject::setLastWindowUnloaded([this] { ++programEnded; });
+        window.Show();
+        ASSERT_TRUE(window.isLoaded());
+    }
+    void TearDown() override
+    {
+        window.Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        WindowObject::setLastWindowUnloaded({});
+    }
+
+    void solve(const QString &a, const QString &b, const QString &c)
+    {
+        window.Текст1->setText(a);
+        window.Текст2->setText(b);
+        window.Текст3->setText(c);
+        window.SkinButton1->click();
+    }
+    [[nodiscard]] QByteArray logBytes() const
+    {
+        QFile file(logPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    [[nodiscard]] QString logPath() const { return dir.filePath(QStringLiteral("zorkun/tempa.dat")); }
+    [[nodiscard]] QStringList boxes() const
+    {
+        return {window.Текст1->text(), window.Текст2->text(), window.Текст3->text(),
+                window.x1->text(), window.x2->text()};
+    }
+
+    QTemporaryDir dir;
+    QTime now{3, 55, 58, 250};
+    int programEnded = 0;
+    for1 window{dir.filePath(QStringLiteral("zorkun/tempa.dat")), QLocale(QLocale::Russian, QLocale::Russia),
+                [this] { return now; }};
+};
+
+TEST_F(MainWindowTest, OpensWithTheDesignValues)
+{
+    QWidget *w = window.window();
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Зоркун квадратных  уравнений 1.3"));
+    auto *client = w->findChild<QWidget *>(QStringLiteral("client"));
+    ASSERT_NE(client, nullptr);
+    EXPECT_EQ(client->size(), QSize(330, 218));
+    EXPECT_EQ(client->mapToGlobal(QPoint(0, 0)), QPoint(109, 128));
+    EXPECT_EQ(w->minimumSize(), w->maximumSize()) << "fixed size";
+    EXPECT_FALSE(w->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(w->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(w->windowIcon().isNull());
+
+    struct Control {
+        const char16_t *name;
+        QRect pixels;
+        const char16_t *text;
+    };
+    const Control controls[] = {
+        {u"Метка1", {88, 16, 169, 17}, u"Решение квадратных уровнений"},
+        {u"Метка8", {24, 16, 49, 17}, u" "},
+        {u"Метка2", {24, 40, 17, 17}, u"А="},
+        {u"Текст1", {40, 40, 33, 19}, u" "},
+        {u"Метка3", {136, 40, 17, 17}, u"B="},
+        {u"Текст2", {152, 40, 33, 19}, u" "},
+        {u"Метка4", {248, 40, 17, 17}, u"C="},
+        {u"Текст3", {264, 40, 33, 19}, u" "},
+        {u"Метка10", {88, 62, 161, 17}, u"Корни квадратного уровнения:"},
+        {u"Метка5", {16, 80, 25, 17}, u" X1="},
+        {u"x1", {40, 80, 83, 19}, u" "},
+        {u"Метка6", {195, 80, 19, 17}, u"X2="},
+        {u"x2", {216, 80, 83, 19}, u" "},
+        {u"Метка7", {16, 120, 105, 25}, u"Решать при помощи комплексных чисел"},
+        {u"Рамка1", {160, 120, 153, 81}, u"Действие"},
+        {u"SkinButton1", {168, 136, 65, 25}, u" Р&ешить"},
+        {u"SkinButton2", {240, 136, 65, 25}, u"О&чистить"},
+        {u"Проверка1", {20, 152, 13, 13}, u"Проверка1"},
+        {u"SkinButton3", {168, 168, 137, 25}, u"П&одробное решение"},
+        {u"Метка9", {16, 168, 145, 17}, u"Показать системное время"},
+        {u"Проверка2", {20, 184, 13, 15}, u""},
+        {u"Форма1", {8, 8, 313, 201}, nullptr},
+        {u"Форма2", {23, 16, 47, 15}, nullptr},
+    };
+    for (const Control &c : controls) {
+        const QString name = QString::fromUtf16(c.name);
+        auto *control = client->findChild<QWidget *>(name);
+        ASSERT_NE(control, nullptr) << name.toStdString();
+        EXPECT_EQ(control->geometry(), c.pixels) << name.toStdString();
+        if (!c.text)
+            continue;
+        QString text;
+        if (auto *label = qobject_cast<QLabel *>(control))
+            text = label->text();
+        else if (auto *box = qobject_cast<QLineEdit *>(control))
+            text = box->text();
+        else if (auto *button = qobject_cast<QAbstractButton *>(control))
+            text = button->text();
+        else if (auto *frame = qobject_cast<QGroupBox *>(control))
+            text = frame->title();
+        EXPECT_EQ(text, QString::fromUtf16(c.text)) << name.toStdString();
+    }
+    EXPECT_TRUE(window.x1->isReadOnly());
+    EXPECT_TRUE(window.x2->isReadOnly());
+    EXPECT_FALSE(window.Проверка1->isChecked());
+    EXPECT_FALSE(window.Проверка2->isChecked());
+    EXPECT_EQ(w->focusWidget(), window.Текст1.data());
+}
+
+TEST_F(MainWindowTest, TabOrderFollowsTheDesign)
+{
+    const QWidget *expected[] = {window.Текст1, window.Текст2, window.Текст3, window.x1,
+                                 window.x2, window.Проверка1, window.SkinButton1, window.SkinButton2,
+                                 window.SkinButton3, window.Проверка2, window.Текст1};
+    const QWidget *current = window.Текст1;
+    for (std::size_t i = 1; i < std::size(expected); ++i) {
+        do
+            current = current->nextInFocusChain();
+        while (current->focusPolicy() == Qt::NoFocus || !current->isVisibleTo(window.window())
+               || qobject_cast<const QMenuBar *>(current) || current->objectName() == u"client"
+               || current == window.window());
+        EXPECT_EQ(current, expected[i]) << "step " << i << ": " << current->objectName().toStdString();
+    }
+}
+
+TEST_F(MainWindowTest, MenuHasTheDesignItems)
+{
+    EXPECT_EQ(window.vvvvvv->text(), QStringLiteral("файл"));
+    EXPECT_EQ(window.а->text(), QStringLiteral("Показать формулы"));
+    EXPECT_EQ(window.ыы->text(), QStringLiteral("Выход"));
+    EXPECT_EQ(window.abo->text(), QStringLiteral("  О программе"));
+    const QList<QAction *> bar = window.menuBar->actions();
+    ASSERT_EQ(bar.size(), 2);
+    EXPECT_EQ(bar[0], window.vvvvvv.data());
+    EXPECT_EQ(bar[1], window.abo.data());
+    for (QAction *action : {window.а.data(), window.ыы.data(), window.abo.data()})
+        EXPECT_TRUE(action->shortcut().isEmpty());
+}
+
+// Typing goes key by key through the filter; pasting arrives whole.
+TEST_F(MainWindowTest, NumericEntryFilterJudgesTheWholeText)
+{
+    struct Case {
+        const char16_t *typed;
+        const char16_t *expected;
+    };
+    const Case cases[] = {
+        {u"-", u""},      {u"12", u"12"},  {u"12a", u""},   {u"1e5", u"5"},
+        {u",5", u"5"},    {u"0,5", u"0,5"}, {u"1,5", u"1,5"}, {u" 7", u"7"},
+        {u"1,,", u""},    {u"1.5", u"5"},
+    };
+    for (const Case &c : cases) {
+        window.Текст2->setText(QString());
+        window.Текст2->setFocus();
+        QTest::keyClicks(window.Текст2, QString::fromUtf16(c.typed));
+        EXPECT_EQ(window.Текст2->text(), QString::fromUtf16(c.expected))
+            << QString::fromUtf16(c.typed).toStdString();
+    }
+}
+
+TEST_F(MainWindowTest, PastedTextStaysWhenNumericAndMinusOrBlanksGoAroundDigits)
+{
+    QApplication::clipboard()->setText(QStringLiteral("1e5"));
+    window.Текст1->setText(QString());
+    window.Текст1->paste();
+    EXPECT_EQ(window.Текст1->text(), QStringLiteral("1e5"));
+
+    QApplication::clipboard()->setText(QStringLiteral("1e"));
+    window.Текст1->setText(QString());
+    window.Текст1->paste();
+    EXPECT_EQ(window.Текст1->text(), QString());
+
+    window.Текст3->setText(QString());
+    QTest::keyClicks(window.Текст3, QStringLiteral("25"));
+    QTest::keyClick(window.Текст3, Qt::Key_Home);
+    QTest::keyClick(window.Текст3, Qt::Key_Minus);
+    EXPECT_EQ(window.Текст3->text(), QStringLiteral("-25"));
+    QTest::keyClick(window.Текст3, Qt::Key_Home);
+    QTest::keyClick(window.Текст3, Qt::Key_Space);
+    QTest::keyClick(window.Текст3, Qt::Key_End);
+    QTest::keyClick(window.Текст3, Qt::Key_Space);
+    EXPECT_EQ(window.Текст3->text(), QStringLiteral(" -25 ")) << "blanks typed around the digits stay";
+}
+
+TEST_F(MainWindowTest, ResultBoxesRefuseTyping)
+{
+    QTest::keyClicks(window.x1, QStringLiteral("12"));
+    EXPECT_EQ(window.x1->text(), QStringLiteral(" "));
+}
+
+TEST_F(MainWindowTest, SolveShowsRootsAndAppendsTheRecord)
+{
+    solve(QStringLiteral("1"), QStringLiteral("-3"), QStringLiteral("2"));
+    EXPECT_EQ(window.x1->text(), QStringLiteral("2"));
+    EXPECT_EQ(window.x2->text(), QStringLiteral("1"));
+    EXPECT_EQ(logBytes().size(), 279);
+    EXPECT_TRUE(logBytes().startsWith("\xD0\xE5\xF8\xE5\xED\xE8\xE5 "));
+
+    window.Проверка1->setChecked(true);
+    solve(QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("5"));
+    EXPECT_EQ(window.x1->text(), QStringLiteral("-1+2i"));
+    EXPECT_EQ(window.x2->text(), QStringLiteral("-1-2i"));
+    EXPECT_EQ(logBytes().size(), 279 + 341);
+    EXPECT_EQ(boxes().mid(0, 3), (QStringList{u"1"_qs, u"2"_qs, u"5"_qs}));
+}
+
+TEST_F(MainWindowTest, StartingBlanksMakeSolveDoNothing)
+{
+    MessageBoxAnswerer answerer;
+    window.SkinButton1->click();
+    EXPECT_TRUE(answerer.seen().empty());
+    EXPECT_EQ(boxes(), QStringList(5, u" "_qs));
+    EXPECT_FALSE(QFile::exists(logPath()));
+}
+
+TEST_F(MainWindowTest, RefusalsShowTheMessageThenBlankTheFiveBoxes)
+{
+    struct Case {
+        const char16_t *a, *b, *c;
+        const QString &message;
+    };
+    const Case cases[] = {
+        {u"1", u"0", u"1", kNoRealRootsMessage},
+        {u"1", u"99999", u"1", kTooLargeMessage},
+        {u"1e200", u"1", u"1e200", kTooLargeMessage},
+    };
+    for (const Case &c : cases) {
+        window.x1->setText(QStringLiteral("7"));
+        MessageBoxAnswerer answerer;
+        solve(QString::fromUtf16(c.a), QString::fromUtf16(c.b), QString::fromUtf16(c.c));
+        ASSERT_EQ(answerer.seen().size(), 1u);
+        const auto &box = answerer.seen().front();
+        EXPECT_EQ(box.text, c.message);
+        EXPECT_EQ(box.title, QStringLiteral("Зоркун квадратных уровнений 1.3"));
+        EXPECT_EQ(box.icon, QMessageBox::Information);
+        EXPECT_EQ(box.buttons, QMessageBox::Ok);
+        EXPECT_TRUE(box.applicationModal);
+        EXPECT_EQ(boxes(), QStringList(5, QString()));
+    }
+    EXPECT_FALSE(QFile::exists(logPath()));
+}
+
+TEST_F(MainWindowTest, ClearBlanksTheBoxesAndDeletesTheLog)
+{
+    MessageBoxAnswerer answerer;
+    window.SkinButton2->click(); // no log yet: no message either
+    EXPECT_EQ(boxes(), QStringList(5, QString()));
+
+    solve(QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("1"));
+    ASSERT_TRUE(QFile::exists(logPath()));
+    window.SkinButton2->click();
+    EXPECT_EQ(boxes(), QStringList(5, QString()));
+    EXPECT_FALSE(QFile::exists(logPath()));
+    EXPECT_TRUE(answerer.seen().empty());
+}
+
+TEST_F(MainWindowTest, AccessKeyRunsTheCommand)
+{
+    window.Текст1->setText(QStringLiteral("1"));
+    window.Текст2->setText(QStringLiteral("2"));
+    window.Текст3->setText(QStringLiteral("1"));
+    window.window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.window()));
+    QTest::sendKeyEvent(QTest::Click, window.window(), static_cast<Qt::Key>(u'Е'), QStringLiteral("е"),
+                        Qt::AltModifier);
+    QSignalSpy clicked(window.SkinButton1.data(), &QPushButton::clicked);
+    EXPECT_TRUE(clicked.wait(5000));
+    EXPECT_EQ(window.x1->text(), QStringLiteral("-1"));
+}
+
+// The tick is called by the test; the timer's arming is what the program
+// would wait for.
+TEST_F(MainWindowTest, ClockFollowsTheCheckBoxAndWakesOnlyWhenTheCaptionCanChange)
+{
+    EXPECT_EQ(window.Метка8->text(), QStringLiteral(" "));
+    EXPECT_TRUE(window.Часы1->isActive()) << "the first tick empties the starting blank";
+    EXPECT_LE(window.Часы1->interval(), 1);
+
+    window.Часы1_Timer();
+    EXPECT_EQ(window.Метка8->text(), QString());
+    EXPECT_FALSE(window.Часы1->isActive()) << "clock off: nothing to wake for";
+
+    window.Проверка2->setChecked(true);
+    EXPECT_TRUE(window.Часы1->isActive());
+    EXPECT_EQ(window.Часы1->interval(), 0) << "a change shows at once";
+    window.Часы1_Timer();
+    EXPECT_EQ(window.Метка8->text(), QStringLiteral("03:55:58"));
+    EXPECT_EQ(window.Часы1->interval(), 750) << "next second boundary";
+
+    now = QTime(3, 55, 59, 0);
+    window.Часы1_Timer();
+    EXPECT_EQ(window.Метка8->text(), QStringLiteral("03:55:59"));
+    EXPECT_EQ(window.Часы1->interval(), 1000);
+
+    window.Проверка2->setChecked(false);
+    EXPECT_EQ(window.Часы1->interval(), 0);
+    window.Часы1_Timer();
+    EXPECT_EQ(window.Метка8->text(), QString());
+    EXPECT_FALSE(window.Часы1->isActive());
+}
+
+TEST_F(MainWindowTest, ExitUnloadsTheWindowAndEndsTheProgram)
+{
+    window.ыы->trigger();
+    EXPECT_FALSE(window.isLoaded());
+    EXPECT_EQ(programEnded, 1);
+
+    window.Show(); // a new showing starts from the design values
+    EXPECT_EQ(window.Текст1->text(), QStringLiteral(" "));
+    window.window()->close(); // the close box
+    EXPECT_FALSE(window.isLoaded());
+    EXPECT_EQ(programEnded, 2);
+}
+
+} // namespace
+} // namespace zorkun

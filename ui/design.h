@@ -1,0 +1,34 @@
+// Helpers that place the standard controls of a window's design: every
+// control gets its design name as objectName and its geometry in twips.
+// There is no layout logic: controls keep their place whatever the window's
+// size.
+#pragma once
+
+#include "ui/twips.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QWidget>
+
+namespace zorkun::ui {
+
+// Names a control and places it at a rectangle given in twips.
+template <typename W> W *place(W *widget, const QString &name, QRect twipsGeometry)
+{
+    widget->setObjectName(name);
+    widget->setGeometry(twipsGeometry);
+    return widget;
+}
+
+// A plain label: drawn on its parent, left-aligned, broken into lines at
+// blanks to fit its width; what does not fit its height is cut off.
+QLabel *plainLabel(QWidget *parent, const QString &name, const QString &text, QRect geometry);
+
+// The outline of a rectangle, without fill.
+QFrame *rectangleShape(QWidget *parent, const QString &name, QRect geometry);
+
+// A top-level window whose client area has a fixed size: title bar, system
+// menu and close box, no minimise or maximise box, not resizable.
+void makeFixedWindow(QWidget *window, const QString &title, QSize clientSize);
+
+} // namespace zorkun::ui

@@ -1,0 +1,21 @@
+// Fonts as the designs name them: a face, a size in points, weight and
+// slant. Faces that Linux desktops lack get close substitutes, installed once
+// at start-up; the face name itself is handed to font selection unchanged.
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+namespace zorkun::ui {
+
+enum FontStyle { kRegular = 0, kBold = 1, kItalic = 2, kBoldItalic = 3 };
+
+[[nodiscard]] QFont designFont(const QString &face, qreal points, int style = kRegular);
+
+// The font of controls that name none (text boxes, check boxes, push buttons).
+[[nodiscard]] QFont defaultWindowFont();
+
+// Registers substitutes for the Windows faces the designs use.
+void installFontSubstitutes();
+
+} // namespace zorkun::ui
