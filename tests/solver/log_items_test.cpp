@@ -1,0 +1,118 @@
+#include "solver/log_items.h"
+#include "solver/solution_log.h"
+
+#include "printers.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+using namespace zorkun;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const RecordFields kRealExample{u"1"_s, u"-3"_s, u"2"_s, 1, u"2"_s, u"1"_s};
+const RecordFields kComplexExample{u"1"_s, u"2"_s, u"5"_s, -16, u"-1+2i"_s, u"-1-2i"_s};
+
+struct ItemsCase {
+    const char *name;
+    const char16_t *text;
+    QStringList items;
+    bool ok = true;
+};
+
+std::ostream &operator<<(std::ostream &os, const ItemsCase &c)
+{
+    return os << c.name;
+}
+
+class SplitLogItems : public testing::TestWithParam<ItemsCase> {};
+
+TEST_P(SplitLogItems, CutsAtCommasAndLineEnds)
+{
+    const ItemsCase &c = GetParam();
+    EXPECT_EQ(splitLogItems(QStringView(c.text)), (LogItems{c.items, c.ok}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Delimiters, SplitLogItems,
+    testing::Values(
+        ItemsCase{"empty_text", u"", {}},
+        ItemsCase{"one_item_without_line_end", u"abc", {"abc"}},
+        ItemsCase{"crlf_is_one_line_end", u"a\r\nb\r\n", {"a", "b"}},
+        ItemsCase{"lone_cr", u"a\rb", {"a", "b"}},
+        ItemsCase{"lone_lf", u"a\nb", {"a", "b"}},
+        ItemsCase{"lf_then_cr_is_two_line_ends", u"a\n\rb", {"a", "", "b"}},
+        ItemsCase{"comma", u"a,b", {"a", "b"}},
+        ItemsCase{"two_commas", u"a,,b", {"a", "", "b"}},
+        ItemsCase{"comma_at_line_end", u"a,\r\nb", {"a", "", "b"}},
+        ItemsCase{"comma_at_end_of_file", u"a,", {"a"}},
+        ItemsCase{"empty_lines", u"a\r\n\r\n\r\nb", {"a", "", "", "b"}},
+        ItemsCase{"only_a_line_end", u"\r\n", {""}},
+        ItemsCase{"leading_comma", u",a", {"", "a"}}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Blanks, SplitLogItems,
+    testing::Values(
+        ItemsCase{"dropped_at_both_ends_kept_inside", u"  x1=2  x2=1  \r\n", {"x1=2  x2=1"}},
+        ItemsCase{"tabs_count_as_blanks", u"\ta\t,\t b \t", {"a", "b"}},
+        ItemsCase{"blanks_next_to_a_comma", u"1 , 2", {"1", "2"}},
+        ItemsCase{"blank_item", u"a,   ,b", {"a", "", "b"}},
+        ItemsCase{"other_spaces_stay", u"\u00A0a\u00A0", {"\u00A0a\u00A0"}}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Quotes, SplitLogItems,
+    testing::Values(
+        ItemsCase{"commas_and_line_ends_inside", u"\"x, y\r\nz\",w", {"x, y\r\nz", "w"}},
+        ItemsCase{"blanks_inside_kept", u"  \" a \"  ,b", {" a ", "b"}},
+        ItemsCase{"empty_quoted_item", u"\"\"\r\n", {""}},
+        ItemsCase{"after_closing_quote_dropped", u"\"a\"junk,b", {"a", "b"}},
+        ItemsCase{"after_closing_quote_dropped_to_line_end", u"\"a\" x\ny", {"a", "y"}},
+        ItemsCase{"quote_inside_an_item_is_plain", u"a\"b,c", {"a\"b", "c"}},
+        ItemsCase{"unclosed_quote_keeps_items_before", u"a,b\r\n\"cd,e", {"a", "b"}, false},
+        ItemsCase{"lone_quote", u"\"", {}, false}));
+
+TEST(SplitLogItems, ReadsTheRealRootsRecordAsFiveItems)
+{
+    const QString record = formatRecord(RecordKind::Real, kRealExample);
+    const QStringList expected = {
+        u"Решение уровнения"_s,
+        u"уровнение которое вы решали имело вид:1x(квадрат)-3x2"_s,
+        u"дискриминант этого уровнения равен 1"_s,
+        u"корни уровнения которые вычисляются по формуле x1"_s,
+        u"x2=-b +/- корень из дискриминанта делить на 2 умноженное на число перед "
+        "x(Квадрат)Корни этого уровнения x1=2  x2=1"_s,
+    };
+    EXPECT_EQ(splitLogItems(record), (LogItems{expected, true}));
+}
+
+TEST(SplitLogItems, ReadsTheComplexRecordAsSevenItems)
+{
+    const QString record = formatRecord(RecordKind::Complex, kComplexExample);
+    const QStringList expected = {
+        u"Решение уровнения"_s,
+        u"уровнение которое вы решали имело вид:1x(квадрат)2x5"_s,
+        u"дискриминант этого уровнения равен-16 "
+        "(Уровнение решалось с помощью компелексных чисел)"_s,
+        u"корни уровнения которые вычисляются по формуле x1"_s,
+        u"x2=-b +/- корень из дискриминанта делить на 2 умноженное на число перед "
+        "x(Квадрат)Корни этого уровнения:"_s,
+        u"x1 =-1+2i"_s,
+        u"x2=-1-2i"_s,
+    };
+    EXPECT_EQ(splitLogItems(record), (LogItems{expected, true}));
+}
+
+TEST(SplitLogItems, CutsAtTheCommaOfADecimalCoefficient)
+{
+    const RecordFields fields{u"1"_s, u"2,5"_s, u"1"_s, 2, u"0"_s, u"-2"_s};
+    const QString record = formatRecord(RecordKind::Real, fields);
+    const LogItems read = splitLogItems(record);
+    ASSERT_TRUE(read.ok);
+    ASSERT_GE(read.items.size(), 3);
+    EXPECT_EQ(read.items[1], u"уровнение которое вы решали имело вид:1x(квадрат)2");
+    EXPECT_EQ(read.items[2], u"5x1");
+}
+
+} // namespace

@@ -1,0 +1,333 @@
+#include "solver/codepage.h"
+#include "solver/solution_log.h"
+
+#include "printers.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+using namespace zorkun;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const RecordFields kRealExample{u"1"_s, u"-3"_s, u"2"_s, 1, u"2"_s, u"1"_s};
+const RecordFields kComplexExample{u"1"_s, u"2"_s, u"5"_s, -16, u"-1+2i"_s, u"-1-2i"_s};
+
+const QString kFormula = u"корни уровнения которые вычисляются по формуле x1,x2=-b +/- корень из "
+                         "дискриминанта делить на 2 умноженное на число перед x(Квадрат)"_s;
+
+// Windows-1251 for ASCII and А..я, worked out apart from the converter under
+// test; enough for the records' literals.
+QByteArray cp1251(const QString &text)
+{
+    QByteArray out;
+    for (QChar ch : text) {
+        const char16_t u = ch.unicode();
+        if (u < 0x80)
+            out += static_cast<char>(u);
+        else if (u >= 0x0410 && u <= 0x044F)
+            out += static_cast<char>(0xC0 + (u - 0x0410));
+        else
+            ADD_FAILURE() << "no test mapping for U+" << std::hex << int(u);
+    }
+    return out;
+}
+
+// ---- The code page ---------------------------------------------------------
+
+TEST(Codepage, WritesCyrillicAsWindows1251)
+{
+    EXPECT_EQ(encodeAnsi(u"Решение уровнения"),
+              QByteArray::fromHex("D0E5F8E5EDE8E520F3F0EEE2EDE5EDE8FF"));
+    EXPECT_EQ(encodeAnsi(u"Ёё№€ x"), QByteArray::fromHex("A8B8B9882078"));
+}
+
+TEST(Codepage, WritesAQuestionMarkForACharacterTheCodePageLacks)
+{
+    EXPECT_EQ(encodeAnsi(u"a\u4E2Db"), "a?b");
+    EXPECT_EQ(encodeAnsi(u"\u00E9я"), QByteArray("?\xFF"));
+    EXPECT_EQ(encodeAnsi(u"1\U0001F600" "2"), "1?2"); // one mark for a surrogate pair
+    // A real SUB control character is not taken for a lacking character.
+    EXPECT_EQ(encodeAnsi(u"\u001A\u4E2D"), QByteArray("\x1A?"));
+}
+
+TEST(Codepage, ReadsBackWhatItWrites)
+{
+    QByteArray all;
+    for (int byte = 1; byte < 256; ++byte)
+        if (byte != 0x98) // the one byte Windows-1251 leaves undefined
+            all += static_cast<char>(byte);
+    const QString text = decodeAnsi(all);
+    EXPECT_EQ(text.size(), all.size());
+    EXPECT_EQ(encodeAnsi(text), all);
+    EXPECT_EQ(decodeAnsi(QByteArray::fromHex("C0FFA8B8")), u"АяЁё");
+}
+
+// ---- The records -----------------------------------------------------------
+
+TEST(FormatRecord, RealRootsRecordIsTheFourLinesOf279Bytes)
+{
+    const QString expected = u"Решение уровнения\r\n"
+                             "уровнение которое вы решали имело вид:1x(квадрат)-3x2\r\n"
+                             "дискриминант этого уровнения равен 1 \r\n"_s +
+                             kFormula + u"Корни этого уровнения x1=2  x2=1\r\n"_s;
+    const QString record = formatRecord(RecordKind::Real, kRealExample);
+    EXPECT_EQ(record, expected);
+    const QByteArray bytes = encodeAnsi(record);
+    EXPECT_EQ(bytes.size(), 279);
+    EXPECT_EQ(bytes, cp1251(expected));
+    EXPECT_TRUE(bytes.startsWith(QByteArray::fromHex("D0E5F8E5EDE8E520F3F0EEE2EDE5EDE8FF0D0A")));
+}
+
+TEST(FormatRecord, ComplexRecordIsTheSixLinesOf341Bytes)
+{
+    const QString expected =
+        u"Решение уровнения\r\n"
+        "уровнение которое вы решали имело вид:1x(квадрат)2x5\r\n"
+        "дискриминант этого уровнения равен-16 "
+        "(Уровнение решалось с помощью компелексных чисел)\r\n"_s +
+        kFormula +
+        u"Корни этого уровнения:  \r\n"
+        "x1 =-1+2i\r\n"
+        "x2=-1-2i\r\n"_s;
+    const QString record = formatRecord(RecordKind::Complex, kComplexExample);
+    EXPECT_EQ(record, expected);
+    const QByteArray bytes = encodeAnsi(record);
+    EXPECT_EQ(bytes.size(), 341);
+    EXPECT_EQ(bytes, cp1251(expected));
+}
+
+TEST(FormatRecord, WritesTheBoxTextsUnchangedAndTheDiscriminantBetweenItsMarks)
+{
+    struct Case {
+        RecordFields fields;
+        int line; // 0-based
+        QString text;
+    };
+    const Case cases[] = {
+        {{u" 1"_s, u"-3"_s, u"2"_s, 1, u"2"_s, u"1"_s},
+         1,
+         u"уровнение которое вы решали имело вид: 1x(квадрат)-3x2"_s},
+        {{u"1"_s, u"2,5"_s, u"1"_s, 2, u"0"_s, u"-2"_s},
+         1,
+         u"уровнение которое вы решали имело вид:1x(квадрат)2,5x1"_s},
+        {{u"1"_s, u"3"_s, u"2"_s, 1, u"-1"_s, u"-2"_s},
+         1,
+         u"уровнение которое вы решали имело вид:1x(квадрат)3x2"_s},
+        {{u"1"_s, u"2"_s, u"1"_s, 0, u"-1"_s, u"-1"_s},
+         2,
+         u"дискриминант этого уровнения равен 0 "_s},
+        {{u"1"_s, u"0"_s, u"0"_s, 2147483647, u"0"_s, u"0"_s},
+         2,
+         u"дискриминант этого уровнения равен 2147483647 "_s},
+    };
+    for (const Case &c : cases) {
+        const QStringList lines = formatRecord(RecordKind::Real, c.fields).split(u"\r\n"_s);
+        ASSERT_EQ(lines.size(), 5); // four lines, each ended
+        EXPECT_EQ(lines[c.line], c.text);
+        EXPECT_TRUE(lines.last().isEmpty());
+    }
+
+    RecordFields extreme = kComplexExample;
+    extreme.discriminant = -2147483647 - 1;
+    EXPECT_TRUE(formatRecord(RecordKind::Complex, extreme)
+                    .contains(u"равен-2147483648 (Уровнение"_s));
+}
+
+// ---- The log file ----------------------------------------------------------
+
+class SolutionLogFile : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
+
+    // Two missing folder levels above the file, as on a first run.
+    QString dataFolder() const { return m_dir.filePath(u"share/zorkun"_s); }
+    QString logPath() const { return dataFolder() + u"/tempa.dat"_s; }
+    QString tempPath(const QString &name) const { return m_dir.filePath(name); }
+
+    static QByteArray contents(const QString &path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return {};
+        return file.readAll();
+    }
+
+    static void write(const QString &path, const QByteArray &bytes)
+    {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+
+    const QByteArray m_real = encodeAnsi(formatRecord(RecordKind::Real, kRealExample));
+    const QByteArray m_complex = encodeAnsi(formatRecord(RecordKind::Complex, kComplexExample));
+
+private:
+    QTemporaryDir m_dir;
+};
+
+TEST_F(SolutionLogFile, FirstAppendCreatesTheOwnerOnlyFolderAndTheFile)
+{
+    SolutionLog log(logPath());
+    ASSERT_TRUE(log.append(RecordKind::Real, kRealExample));
+
+    EXPECT_EQ(contents(logPath()), m_real);
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(dataFolder()).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0700u);
+}
+
+TEST_F(SolutionLogFile, AppendsRecordsBackToBackAndReadsThemAsItems)
+{
+    SolutionLog log(logPath());
+    ASSERT_TRUE(log.append(RecordKind::Real, kRealExample));
+    ASSERT_TRUE(log.append(RecordKind::Complex, kComplexExample));
+
+    EXPECT_EQ(contents(logPath()), m_real + m_complex);
+    const LogItems read = log.readAll();
+    ASSERT_TRUE(read.ok);
+    ASSERT_EQ(read.items.size(), 5 + 7);
+    EXPECT_EQ(read.items[2], u"дискриминант этого уровнения равен 1");
+    EXPECT_EQ(read.items[5], u"Решение уровнения");
+    EXPECT_EQ(read.items[11], u"x2=-1-2i");
+}
+
+TEST_F(SolutionLogFile, ReadingAMissingLogFails)
+{
+    EXPECT_EQ(SolutionLog(logPath()).readAll(), (LogItems{{}, false}));
+    EXPECT_FALSE(QFileInfo::exists(dataFolder())); // reading creates nothing
+}
+
+TEST_F(SolutionLogFile, AnEmptyLogHasNoItems)
+{
+    write(logPath(), {});
+    EXPECT_EQ(SolutionLog(logPath()).readAll(), (LogItems{{}, true}));
+}
+
+TEST_F(SolutionLogFile, AnUnclosedQuoteAtTheEndFailsAfterTheItemsBeforeIt)
+{
+    write(logPath(), "a,b\r\n\"c, d\r\n");
+    EXPECT_EQ(SolutionLog(logPath()).readAll(), (LogItems{{u"a"_s, u"b"_s}, false}));
+}
+
+TEST_F(SolutionLogFile, ReadingAFolderFails)
+{
+    ASSERT_TRUE(QDir().mkpath(logPath()));
+    EXPECT_FALSE(SolutionLog(logPath()).readAll().ok);
+}
+
+TEST_F(SolutionLogFile, RemoveDeletesTheLogAndFailsWhenItIsMissing)
+{
+    SolutionLog log(logPath());
+    EXPECT_FALSE(log.remove());
+    ASSERT_TRUE(log.append(RecordKind::Real, kRealExample));
+    EXPECT_TRUE(log.remove());
+    EXPECT_FALSE(QFileInfo::exists(logPath()));
+    EXPECT_FALSE(log.remove());
+    EXPECT_FALSE(log.readAll().ok);
+}
+
+TEST_F(SolutionLogFile, AppendToAPathThatIsAFolderFailsAndLeavesNothing)
+{
+    ASSERT_TRUE(QDir().mkpath(logPath()));
+    SolutionLog log(logPath());
+    EXPECT_FALSE(log.append(RecordKind::Real, kRealExample));
+    EXPECT_TRUE(QDir(logPath()).isEmpty());
+    EXPECT_FALSE(log.remove()); // a folder is not deleted as the log
+    EXPECT_TRUE(QFileInfo(logPath()).isDir());
+}
+
+TEST_F(SolutionLogFile, AppendBelowAPlainFileFails)
+{
+    write(tempPath(u"plain"_s), "x");
+    SolutionLog log(tempPath(u"plain/zorkun/tempa.dat"_s));
+    EXPECT_FALSE(log.append(RecordKind::Real, kRealExample));
+    EXPECT_EQ(contents(tempPath(u"plain"_s)), "x");
+}
+
+TEST_F(SolutionLogFile, AWriteThatFailsIsReported)
+{
+    if (!QFileInfo::exists(u"/dev/full"_s))
+        GTEST_SKIP() << "no /dev/full";
+    EXPECT_FALSE(SolutionLog(u"/dev/full"_s).append(RecordKind::Real, kRealExample));
+}
+
+// Lets the process write regular files only up to a size, as a full disk
+// would: a write across the limit comes out short.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_savedHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_saved;
+        limit.rlim_cur = bytes;
+        m_active = setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_savedHandler);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+    bool active() const { return m_active; }
+
+private:
+    rlimit m_saved{};
+    void (*m_savedHandler)(int) = nullptr;
+    bool m_active = false;
+};
+
+TEST_F(SolutionLogFile, AShortWriteIsCutBackSoNoPartialRecordRemains)
+{
+    SolutionLog log(logPath());
+    ASSERT_TRUE(log.append(RecordKind::Real, kRealExample));
+
+    bool appended = true;
+    {
+        FileSizeLimit limit(static_cast<rlim_t>(m_real.size()) + 100);
+        ASSERT_TRUE(limit.active());
+        appended = log.append(RecordKind::Complex, kComplexExample);
+    }
+    EXPECT_FALSE(appended);
+    EXPECT_EQ(contents(logPath()), m_real);
+
+    // The log goes on working afterwards.
+    EXPECT_TRUE(log.append(RecordKind::Complex, kComplexExample));
+    EXPECT_EQ(contents(logPath()), m_real + m_complex);
+}
+
+// 10,000 records, 3 MB: a reader that builds its items by repeated copying
+// takes minutes here, a linear one milliseconds.
+TEST_F(SolutionLogFile, ReadsALargeLogInLinearTime)
+{
+    QByteArray bytes;
+    for (int i = 0; i < 5000; ++i)
+        bytes += m_real + m_complex;
+    ASSERT_GT(bytes.size(), 3'000'000);
+    write(logPath(), bytes);
+
+    QElapsedTimer timer;
+    timer.start();
+    const LogItems read = SolutionLog(logPath()).readAll();
+    const qint64 elapsed = timer.elapsed();
+    ASSERT_TRUE(read.ok);
+    EXPECT_EQ(read.items.size(), 5000 * (5 + 7));
+    EXPECT_EQ(read.items.last(), u"x2=-1-2i");
+    EXPECT_LT(elapsed, 2000) << "milliseconds";
+}
+
+} // namespace
