@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -310,9 +309,8 @@ TEST_F(SolutionLogFile, AShortWriteIsCutBackSoNoPartialRecordRemains)
     EXPECT_EQ(contents(logPath()), m_real + m_complex);
 }
 
-// 10,000 records, 3 MB: a reader that builds its items by repeated copying
-// takes minutes here, a linear one milliseconds.
-TEST_F(SolutionLogFile, ReadsALargeLogInLinearTime)
+// 10,000 records, 3 MB, read whole (its speed is measured by the benchmarks).
+TEST_F(SolutionLogFile, ReadsALargeLog)
 {
     QByteArray bytes;
     for (int i = 0; i < 5000; ++i)
@@ -320,14 +318,10 @@ TEST_F(SolutionLogFile, ReadsALargeLogInLinearTime)
     ASSERT_GT(bytes.size(), 3'000'000);
     write(logPath(), bytes);
 
-    QElapsedTimer timer;
-    timer.start();
     const LogItems read = SolutionLog(logPath()).readAll();
-    const qint64 elapsed = timer.elapsed();
     ASSERT_TRUE(read.ok);
     EXPECT_EQ(read.items.size(), 5000 * (5 + 7));
     EXPECT_EQ(read.items.last(), u"x2=-1-2i");
-    EXPECT_LT(elapsed, 2000) << "milliseconds";
 }
 
 } // namespace
