@@ -18,6 +18,7 @@ int main(int argc, char *argv[])
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zorkun"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Zorkun"));
     QApplication::setQuitOnLastWindowClosed(false);
     zorkun::ui::installFontSubstitutes();
     QApplication::setFont(zorkun::ui::defaultWindowFont());

@@ -7,7 +7,7 @@ set -euo pipefail
 common=(g++ cmake make pkg-config qt6-base-dev fonts-dejavu-core fonts-urw-base35)
 case "${1:-}" in
   run)  wanted=("${common[@]}") ;;
-  test) wanted=("${common[@]}" libgtest-dev libgmock-dev) ;;
+  test) wanted=("${common[@]}" libgtest-dev libgmock-dev desktop-file-utils appstream) ;;
   *) echo "usage: $0 run|test" >&2; exit 2 ;;
 esac
 
