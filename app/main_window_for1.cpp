@@ -13,6 +13,7 @@
 #include "ui/system_colors.h"
 
 #include <QIcon>
+#include <utility>
 
 namespace zorkun {
 
@@ -139,6 +140,16 @@ std::unique_ptr<QWidget> for1::create()
                          kMenu);
     rectangleShape(client, QStringLiteral("Форма1"), twipsRect(120, 120, 4695, 3015));
     rectangleShape(client, QStringLiteral("Форма2"), twipsRect(350, 240, 700, 225));
+
+    // Each box and check box is explained by the label beside or above it;
+    // a screen reader names it by that label.
+    const std::pair<QWidget *, QLabel *> explained[] = {
+        {Текст1, Метка2}, {Текст2, Метка3}, {Текст3, Метка4}, {x1, Метка5},
+        {x2, Метка6},     {Проверка1, Метка7}, {Проверка2, Метка9}};
+    for (const auto &[control, caption] : explained) {
+        caption->setBuddy(control);
+        control->setAccessibleName(caption->text());
+    }
 
     // Keyboard focus order; labels and the frame take no focus.
     QWidget *order[] = {Текст1, Текст2, Текст3, x1, x2, Проверка1, SkinButton1, SkinButton2,

@@ -5,6 +5,7 @@
 #include "solver/solve.h"
 #include "support/modal.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
@@ -142,6 +143,30 @@ TEST_F(MainWindowTest, TabOrderFollowsTheDesign)
                || qobject_cast<const QMenuBar *>(current) || current->objectName() == u"client"
                || current == window.window());
         EXPECT_EQ(current, expected[i]) << "step " << i << ": " << current->objectName().toStdString();
+    }
+}
+
+// What a screen reader announces for each control and for the window.
+TEST_F(MainWindowTest, ControlsAreNamedByTheirLabels)
+{
+    const std::pair<QObject *, const char16_t *> named[] = {
+        {window.Текст1, u"А="},
+        {window.Текст2, u"B="},
+        {window.Текст3, u"C="},
+        {window.x1, u" X1="},
+        {window.x2, u"X2="},
+        {window.Проверка1, u"Решать при помощи комплексных чисел"},
+        {window.Проверка2, u"Показать системное время"},
+        {window.SkinButton1, u" Решить"},
+        {window.SkinButton2, u"Очистить"},
+        {window.SkinButton3, u"Подробное решение"},
+        {window.window(), u"Зоркун квадратных  уравнений 1.3"},
+    };
+    for (const auto &[object, name] : named) {
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(object);
+        ASSERT_NE(accessible, nullptr) << object->objectName().toStdString();
+        EXPECT_EQ(accessible->text(QAccessible::Name), QString::fromUtf16(name))
+            << object->objectName().toStdString();
     }
 }
 
