@@ -6,8 +6,10 @@
 
 #include "ui/twips.h"
 
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
+#include <QStringList>
 #include <QWidget>
 
 namespace zorkun::ui {
@@ -23,6 +25,13 @@ template <typename W> W *place(W *widget, const QString &name, QRect twipsGeomet
 // A plain label: drawn on its parent, left-aligned, broken into lines at
 // blanks to fit its width; what does not fit its height is cut off.
 QLabel *plainLabel(QWidget *parent, const QString &name, const QString &text, QRect geometry);
+
+// The lines of a plain label's text at a width in pixels. Lines break only at
+// blanks (and at line feeds), never after a hyphen or other punctuation; each
+// line takes as many words as fit. Blanks at a break are dropped, blanks at
+// the start of the text stay on the first line. A word wider than the label
+// stands alone on its line.
+[[nodiscard]] QStringList blankWrappedLines(const QString &text, const QFontMetrics &metrics, int width);
 
 // The outline of a rectangle, without fill.
 QFrame *rectangleShape(QWidget *parent, const QString &name, QRect geometry);

@@ -1,5 +1,7 @@
 // The shared controls: twips to pixels, system colours from the palette, the
-// skinned button's access key and the picture rotation's frames.
+// skinned button's access key, the plain label's line breaks and the picture
+// rotation's frames.
+#include "ui/design.h"
 #include "ui/picture_rotation.h"
 #include "ui/skin_controls.h"
 #include "ui/system_colors.h"
@@ -82,6 +84,54 @@ TEST(PictureRotation, FirstFrameShowsForTwoIntervalsThenTheFramesAlternate)
         EXPECT_EQ(shows(holder1), frame[1]->cacheKey());
         EXPECT_EQ(shows(holder2), frame[2]->cacheKey());
     }
+}
+
+// Widths are given as the width of a sample text, so the cases hold in any
+// font.
+TEST(PlainLabel, BreaksLinesOnlyAtBlanks)
+{
+    const QFontMetrics metrics(QApplication::font());
+    struct Case {
+        const char16_t *text;
+        const char16_t *widthOf;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {u"aaaa bbbb cccc", u"aaaa bbbb", {u"aaaa bbbb"_qs, u"cccc"_qs}},
+        {u"aa-bb+-cc/dd", u"aa-bb", {u"aa-bb+-cc/dd"_qs}},                      // no break after - + /
+        {u"X(1,2)=-b+-(x y)", u"X(1,2)=-b+-(x", {u"X(1,2)=-b+-(x"_qs, u"y)"_qs}},
+        {u"     aa bb", u"     aa", {u"     aa"_qs, u"bb"_qs}},                  // leading blanks stay
+        {u"aa    bb", u"aa", {u"aa"_qs, u"bb"_qs}},                               // blanks at a break go
+        {u"aaaaaaaa bb", u"aa", {u"aaaaaaaa"_qs, u"bb"_qs}},                      // a long word stands alone
+        {u"aa\nbb cc", u"aa bb cc", {u"aa"_qs, u"bb cc"_qs}},
+        {u"", u"aa", {u""_qs}},
+    };
+    for (const Case &c : cases) {
+        const QString text = QString::fromUtf16(c.text);
+        EXPECT_EQ(blankWrappedLines(text, metrics, metrics.horizontalAdvance(QString::fromUtf16(c.widthOf))),
+                  c.lines)
+            << text.toStdString();
+    }
+}
+
+TEST(PlainLabel, PaintsNoLineThatOnlyAHyphenBreakWouldMake)
+{
+    QWidget window;
+    const QFontMetrics metrics(window.font());
+    const int width = metrics.horizontalAdvance(QStringLiteral("aaaa-")) + 2;
+    QLabel *label = plainLabel(&window, QStringLiteral("Метка1"), QStringLiteral("aaaa-bbbb"),
+                               QRect(0, 0, width, 3 * metrics.lineSpacing()));
+    const QImage image = label->grab().toImage();
+    const auto inkInRows = [&](int top, int bottom) {
+        const QRgb ground = image.pixel(image.width() - 1, image.height() - 1);
+        for (int y = top; y < bottom; ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) != ground)
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(inkInRows(0, metrics.lineSpacing()));
+    EXPECT_FALSE(inkInRows(metrics.lineSpacing(), image.height())) << "the word is cut off, not broken";
 }
 
 } // namespace
