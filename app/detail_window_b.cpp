@@ -1,15 +1,147 @@
 #include "app/detail_window_b.h"
 
+#include "solver/saved_solution.h"
+#include "ui/design.h"
+#include "ui/fonts.h"
+#include "ui/skin_controls.h"
+
+#include <QIcon>
+#include <QPixmap>
+
 namespace zorkun {
 
+namespace {
+
+using namespace zorkun::ui;
+
+const QString kTitle = QStringLiteral("Подробное решение");
+const QString kLineEnd = QStringLiteral("\r\n");
+constexpr QPoint kClientOnScreen = twipsPoint(2235, 2025);
+constexpr QSize kClientSize = twipsSize(5400, 3540);
+constexpr int kRotationMs = 100;
+
+} // namespace
+
 b::b(WindowObject &mainWindow, SolutionLog &log) : m_main(mainWindow), m_log(log) {}
+
+b::~b() = default;
 
 std::unique_ptr<QWidget> b::create()
 {
     auto window = std::make_unique<QWidget>();
     window->setObjectName(QStringLiteral("b"));
-    window->setWindowTitle(QStringLiteral("Подробное решение"));
+    window->setWindowIcon(QIcon(QStringLiteral(":/icons/zorkun.png")));
+    makeFixedWindow(window.get(), kTitle, kClientSize);
+    window->setGeometry(QRect(kClientOnScreen, kClientSize));
+
+    Текст1 = place(new QPlainTextEdit(window.get()), QStringLiteral("Текст1"),
+                   twipsRect(120, 120, 5175, 2415));
+    Текст1->setReadOnly(true);
+    Текст1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Текст1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    Текст1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    Текст1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Текст1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Текст1->setTabChangesFocus(true);
+    Текст1->setAccessibleName(kTitle);
+    setShownText(QStringLiteral(" "));
+
+    SkinLabel1 = place(new SkinLabel(QStringLiteral("SkinLabel1"), QStringLiteral("Сохранить решение ?"),
+                                     designFont(QStringLiteral("Palatino Linotype"), 8.25, kBold),
+                                     window.get()),
+                       QStringLiteral("SkinLabel1"), twipsRect(3240, 2640, 1815, 255));
+    SkinButton1 = place(new SkinButton(QStringLiteral("SkinButton1"), QStringLiteral("Да"),
+                                       designFont(QStringLiteral("Times New Roman"), 9.75, kBoldItalic),
+                                       window.get()),
+                        QStringLiteral("SkinButton1"), twipsRect(2880, 3000, 975, 375));
+    SkinButton2 = place(new SkinButton(QStringLiteral("SkinButton2"), QStringLiteral("Нет"),
+                                       designFont(QStringLiteral("Times New Roman"), 9, kBoldItalic),
+                                       window.get()),
+                        QStringLiteral("SkinButton2"), twipsRect(4080, 3000, 1095, 375));
+    SkinButton1->setAccessibleDescription(SkinLabel1->text());
+    SkinButton2->setAccessibleDescription(SkinLabel1->text());
+
+    // Both frames are decoded here, once per window; the rotation only moves
+    // them between the holders.
+    Рисунок1 = pictureHolder(window.get(), QStringLiteral("Рисунок1"), twipsRect(120, 240, 255, 495),
+                             QPixmap(QStringLiteral(":/pictures/floppy_red.jpg")));
+    Рисунок2 = pictureHolder(window.get(), QStringLiteral("Рисунок2"), twipsRect(360, 240, 255, 495),
+                             QPixmap(QStringLiteral(":/pictures/floppy_black.jpg")));
+    i = pictureImage(window.get(), QStringLiteral("i"), twipsRect(2160, 2880, 375, 495));
+    m_rotation.emplace(i, Рисунок1, Рисунок2);
+
+    dialog = new SaveDialog(window.get());
+    dialog->setObjectName(QStringLiteral("dialog"));
+
+    // The label and the hidden holders take no focus.
+    QWidget::setTabOrder(Текст1, SkinButton1);
+    QWidget::setTabOrder(SkinButton1, SkinButton2);
+    Текст1->setFocus();
+
+    QObject::connect(SkinButton1, &QPushButton::clicked, SkinButton1, [this] { SkinButton1_Click(); });
+    QObject::connect(SkinButton2, &QPushButton::clicked, SkinButton2, [this] { SkinButton2_Click(); });
+
+    Часы1 = new QTimer(window.get());
+    Часы1->setObjectName(QStringLiteral("Часы1"));
+    Часы1->setInterval(kRotationMs);
+    QObject::connect(Часы1, &QTimer::timeout, Часы1, [this] { Часы1_Timer(); });
+    Часы1->start();
     return window;
+}
+
+void b::setShownText(const QString &text)
+{
+    m_shown = text;
+    Текст1->setPlainText(m_shown);
+}
+
+void b::Form_Load()
+{
+    m_rotation->load();
+    // The image is as large as its picture.
+    i->resize(i->pixmap().size());
+    m_main.Hide();
+
+    const LogItems read = m_log.readAll();
+    // Items read before a failure stay collected for the next showing.
+    for (const QString &item : read.items) {
+        m_collected += item;
+        m_collected += kLineEnd;
+    }
+    if (!read.ok)
+        return; // the box keeps its blank, the main window stays hidden
+    setShownText(m_collected);
+}
+
+// Да. A cancelled dialog or a failed save closes the window and keeps the
+// log: nothing of it has been saved.
+void b::SkinButton1_Click()
+{
+    m_main.Show();
+    const bool saved = dialog->ShowSave() && saveSolution(dialog->FileName, m_shown);
+    Unload();
+    if (saved)
+        m_log.remove(); // a missing log is no failure worth telling
+}
+
+// Нет.
+void b::SkinButton2_Click()
+{
+    m_main.Show();
+    m_log.remove();
+    Unload();
+}
+
+void b::Form_CloseFromFrame()
+{
+    m_main.Show();
+    Unload();
+}
+
+void b::Часы1_Timer()
+{
+    if (isLoaded())
+        m_rotation->step();
 }
 
 } // namespace zorkun

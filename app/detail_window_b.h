@@ -1,22 +1,66 @@
 // The detailed-solution window: shows what the solution log holds and asks
-// whether to save it.
+// whether to save it. While it is open the main window is hidden.
+//
+// The object lives for the run and holds the collected text: every showing
+// whose log reading succeeds appends the log's items to it, each with CR LF,
+// and shows all of it, the text of earlier showings included; nothing ever
+// empties it. Да saves the shown text through the Save As dialog and deletes
+// the log, Нет deletes the log, closing from the frame leaves it; all three
+// show the main window again and close this one. A floppy disk blinks red
+// and black beside the buttons.
 #pragma once
 
 #include "app/window_object.h"
 #include "solver/solution_log.h"
+#include "ui/picture_rotation.h"
+#include "ui/save_dialog.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <optional>
 
 namespace zorkun {
 
 class b : public WindowObject {
 public:
     b(WindowObject &mainWindow, SolutionLog &log);
+    ~b() override;
+
+    // Controls, valid while the window is loaded.
+    QPointer<QPlainTextEdit> Текст1;
+    QPointer<QLabel> SkinLabel1;
+    QPointer<QPushButton> SkinButton1, SkinButton2;
+    QPointer<QLabel> Рисунок1, Рисунок2, i;
+    QPointer<QTimer> Часы1;
+    QPointer<ui::SaveDialog> dialog;
+
+    // Handlers.
+    void Form_Load() override;
+    void Form_CloseFromFrame() override;
+    void SkinButton1_Click(); // Да
+    void SkinButton2_Click(); // Нет
+    void Часы1_Timer();       // picture rotation
+
+    // All items of every successful reading in this run, each with CR LF.
+    [[nodiscard]] const QString &collectedText() const { return m_collected; }
+    // Exactly the text last given to Текст1, which Да saves. (The box's
+    // document turns every CR LF into a paragraph break.)
+    [[nodiscard]] const QString &shownText() const { return m_shown; }
 
 protected:
     std::unique_ptr<QWidget> create() override;
 
 private:
+    void setShownText(const QString &text);
+
     WindowObject &m_main;
     SolutionLog &m_log;
+    QString m_collected;
+    QString m_shown;
+    std::optional<ui::PictureRotation> m_rotation;
 };
 
 } // namespace zorkun

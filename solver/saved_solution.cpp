@@ -1,0 +1,37 @@
+#include "solver/saved_solution.h"
+
+#include "solver/codepage.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace zorkun {
+
+bool saveSolution(const QString &path, QStringView shownText)
+{
+    const QFileInfo target(path);
+    const QString name = target.fileName();
+    if (name.isEmpty() || name.contains(u'*') || name.contains(u'?'))
+        return false;
+    // Only a regular file is replaced, never a device, pipe or folder.
+    if (target.exists() && !target.isFile())
+        return false;
+
+    QByteArray bytes = encodeAnsi(shownText);
+    if (bytes.isEmpty() && !shownText.isEmpty())
+        return false; // no converter for the code page
+    bytes += "\r\n";
+
+    // No direct-write fallback (the default): a folder where no temporary
+    // file can be made fails instead of having the target written in place.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+} // namespace zorkun

@@ -1,0 +1,577 @@
+// The detailed-solution window, offscreen, opened by the main window's
+// Detailed solution command: what it shows for each state of the log, how the
+// collected text grows across showings, the Да, Нет and frame-close choices
+// with what they do to the log and the saved file, the blinking floppy disk
+// driven tick by tick, and the window's design. The Save As dialog answers
+// through its component's answerer, or, once, as the real dialog closed from
+// a queued call.
+#include "app/detail_window_b.h"
+#include "app/main_window_for1.h"
+#include "solver/codepage.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileDialog>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <optional>
+
+namespace zorkun {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+const RecordFields kRealExample{u"1"_s, u"-3"_s, u"2"_s, 1, u"2"_s, u"1"_s};
+const RecordFields kComplexExample{u"1"_s, u"2"_s, u"5"_s, -16, u"-1+2i"_s, u"-1-2i"_s};
+
+// The two records as read back: one item a line.
+const QString kRealShown =
+    u"Решение уровнения\r\n"
+    "уровнение которое вы решали имело вид:1x(квадрат)-3x2\r\n"
+    "дискриминант этого уровнения равен 1\r\n"
+    "корни уровнения которые вычисляются по формуле x1\r\n"
+    "x2=-b +/- корень из дискриминанта делить на 2 умноженное на число перед x(Квадрат)"
+    "Корни этого уровнения x1=2  x2=1\r\n"_s;
+const QString kComplexShown =
+    u"Решение уровнения\r\n"
+    "уровнение которое вы решали имело вид:1x(квадрат)2x5\r\n"
+    "дискриминант этого уровнения равен-16 (Уровнение решалось с помощью компелексных чисел)\r\n"
+    "корни уровнения которые вычисляются по формуле x1\r\n"
+    "x2=-b +/- корень из дискриминанта делить на 2 умноженное на число перед x(Квадрат)"
+    "Корни этого уровнения:\r\n"
+    "x1 =-1+2i\r\n"
+    "x2=-1-2i\r\n"_s;
+
+QByteArray recordBytes(RecordKind kind, const RecordFields &fields)
+{
+    return encodeAnsi(formatRecord(kind, fields));
+}
+
+// The box's document keeps paragraphs, not CR LF.
+QString asDisplayed(QString text)
+{
+    return text.replace(u"\r\n"_s, u"\n"_s);
+}
+
+class DetailWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        newRun();
+    }
+    void TearDown() override { endRun(); }
+
+    // A new run of the program: a fresh main window object and no window b
+    // yet; the log and the folder stay.
+    void newRun()
+    {
+        endRun();
+        main = std::make_unique<for1>(logPath, QLocale(QLocale::Russian, QLocale::Russia));
+        main->Show();
+    }
+    void endRun()
+    {
+        if (!main)
+            return;
+        if (b *w = main->detailWindow())
+            w->Unload();
+        main->Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        main.reset();
+    }
+
+    // The Detailed solution command.
+    b &showDetail()
+    {
+        main->SkinButton3->click();
+        return *main->detailWindow();
+    }
+
+    void writeLog(const QByteArray &bytes)
+    {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(logPath).absolutePath()));
+        QFile file(logPath);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+    }
+    void solved(RecordKind kind, const RecordFields &fields) { ASSERT_TRUE(main->log().append(kind, fields)); }
+
+    static std::optional<QByteArray> bytesOf(const QString &path)
+    {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return std::nullopt;
+        return file.readAll();
+    }
+    // Every entry below the folder with its size: shows any file written.
+    [[nodiscard]] QStringList listing() const
+    {
+        QStringList entries;
+        QDirIterator it(dir.path(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            it.next();
+            entries << QDir(dir.path()).relativeFilePath(it.filePath()) + u' '
+                           + QString::number(it.fileInfo().isFile() ? it.fileInfo().size() : -1);
+        }
+        entries.sort();
+        return entries;
+    }
+
+    // What the dialog saw of the program when it opened.
+    struct AtTheDialog {
+        bool mainVisible = false;
+        bool timerRunning = false;
+    };
+    void answerSave(b &w, const QString &path, AtTheDialog *seen = nullptr)
+    {
+        w.dialog->setAnswerer([this, &w, path, seen] {
+            if (seen)
+                *seen = {main->window() && main->window()->isVisible(), w.Часы1 && w.Часы1->isActive()};
+            return path;
+        });
+    }
+
+    [[nodiscard]] bool mainShown() const { return main->window() && main->window()->isVisible(); }
+
+    QTemporaryDir dir;
+    const QString logPath = dir.filePath(u"zorkun/tempa.dat"_s);
+    std::unique_ptr<for1> main;
+};
+
+// ---- The load step ---------------------------------------------------------
+
+struct LogCase {
+    const char *name;
+    std::optional<QByteArray> log; // none: no log file
+    QString shown;
+    QString collected;
+};
+
+void PrintTo(const LogCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class ShowingTheLog : public DetailWindowTest, public ::testing::WithParamInterface<LogCase> {};
+
+TEST_P(ShowingTheLog, ShowsTheItemsOneALineAndHidesTheMainWindow)
+{
+    const LogCase &c = GetParam();
+    if (c.log)
+        writeLog(*c.log);
+
+    b &w = showDetail();
+    ASSERT_TRUE(w.isLoaded());
+    EXPECT_TRUE(w.window()->isVisible());
+    EXPECT_EQ(w.shownText(), c.shown);
+    EXPECT_EQ(w.Текст1->toPlainText(), asDisplayed(c.shown));
+    EXPECT_EQ(w.collectedText(), c.collected);
+    EXPECT_TRUE(main->isLoaded());
+    EXPECT_FALSE(main->window()->isVisible()) << "hidden whatever the log held";
+    EXPECT_EQ(bytesOf(logPath), c.log) << "reading leaves the log as it was";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LogStates, ShowingTheLog,
+    ::testing::Values(
+        LogCase{"OneRealRootsRecord", recordBytes(RecordKind::Real, kRealExample), kRealShown, kRealShown},
+        LogCase{"TwoRecords",
+                recordBytes(RecordKind::Real, kRealExample) + recordBytes(RecordKind::Complex, kComplexExample),
+                kRealShown + kComplexShown, kRealShown + kComplexShown},
+        LogCase{"EmptyFile", QByteArray(), QString(), QString()},
+        LogCase{"NoLog", std::nullopt, u" "_s, QString()},
+        // Content the program never writes: the items before the error are
+        // collected, the box keeps its blank.
+        LogCase{"UnclosedQuote", QByteArray("x1=2,\"open"), u" "_s, u"x1=2\r\n"_s}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(DetailWindowTest, CollectedTextGrowsAtEveryShowingAndIsNeverEmptied)
+{
+    solved(RecordKind::Real, kRealExample);
+    b *w = &showDetail();
+    EXPECT_EQ(w->shownText(), kRealShown);
+    w->SkinButton2->click(); // Нет
+
+    w = &showDetail();
+    EXPECT_EQ(w->shownText(), u" "_s) << "no log: the collected text does not show";
+    EXPECT_EQ(w->collectedText(), kRealShown);
+    w->SkinButton2->click();
+
+    solved(RecordKind::Complex, kComplexExample);
+    w = &showDetail();
+    EXPECT_EQ(w->shownText(), kRealShown + kComplexShown) << "the discarded text comes back";
+    w->window()->close(); // the log stays ...
+
+    w = &showDetail();
+    EXPECT_EQ(w->shownText(), kRealShown + kComplexShown + kComplexShown) << "... and is read again";
+    EXPECT_EQ(w, main->detailWindow()) << "one object for the run";
+}
+
+TEST_F(DetailWindowTest, ItemsReadBeforeAFailureShowAtTheNextGoodShowing)
+{
+    writeLog(recordBytes(RecordKind::Real, kRealExample) + "\"open");
+    b *w = &showDetail();
+    EXPECT_EQ(w->shownText(), u" "_s);
+    w->window()->close();
+
+    ASSERT_TRUE(QFile::remove(logPath));
+    solved(RecordKind::Complex, kComplexExample);
+    w = &showDetail();
+    EXPECT_EQ(w->shownText(), kRealShown + kComplexShown);
+}
+
+TEST_F(DetailWindowTest, ASecondShowOfTheOpenWindowOnlyBringsItToTheFront)
+{
+    solved(RecordKind::Real, kRealExample);
+    b &w = showDetail();
+    QWidget *const window = w.window();
+    w.Часы1_Timer();
+    w.Часы1_Timer(); // the black disk shows now
+    const qint64 shownPicture = w.i->pixmap().cacheKey();
+
+    solved(RecordKind::Complex, kComplexExample);
+    main->SkinButton3_Click();
+    EXPECT_EQ(w.window(), window);
+    EXPECT_EQ(w.shownText(), kRealShown) << "the load step did not run again";
+    EXPECT_EQ(w.collectedText(), kRealShown);
+    EXPECT_EQ(w.i->pixmap().cacheKey(), shownPicture) << "the rotation did not restart";
+    EXPECT_TRUE(window->isVisible());
+}
+
+// The box can be read, selected and copied, not changed.
+TEST_F(DetailWindowTest, TextBoxIsReadOnlyAndCopiesWhatItShows)
+{
+    solved(RecordKind::Real, kRealExample);
+    b &w = showDetail();
+    QTest::keyClicks(w.Текст1, u"12"_s);
+    QTest::keyClick(w.Текст1, Qt::Key_Delete);
+    QTest::keyClick(w.Текст1, Qt::Key_Backspace);
+    EXPECT_EQ(w.Текст1->toPlainText(), asDisplayed(kRealShown));
+
+    QApplication::clipboard()->clear();
+    QTest::keyClick(w.Текст1, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(w.Текст1, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), asDisplayed(kRealShown));
+
+    // The long last item wraps at the box's width: no line runs past it.
+    const QTextBlock longItem = w.Текст1->document()->findBlockByNumber(4);
+    ASSERT_TRUE(longItem.text().startsWith(u"x2=-b"));
+    const qreal lineHeight = QFontMetricsF(w.Текст1->font()).lineSpacing();
+    EXPECT_GT(w.Текст1->document()->documentLayout()->blockBoundingRect(longItem).height(), 2.5 * lineHeight);
+}
+
+// ---- Да ---------------------------------------------------------------------
+
+TEST_F(DetailWindowTest, YesSavesTheShownTextAndOneMoreLineEndThenDeletesTheLog)
+{
+    struct Case {
+        const char *name;
+        std::optional<QByteArray> log;
+        QByteArray saved;
+    };
+    const Case cases[] = {
+        {"one record", recordBytes(RecordKind::Real, kRealExample), encodeAnsi(kRealShown) + "\r\n"},
+        {"no log", std::nullopt, QByteArray::fromHex("200D0A")},
+        {"empty log", QByteArray(), QByteArray::fromHex("0D0A")},
+    };
+    const QString target = dir.filePath(u"решение.txt"_s);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        newRun(); // a collected text of its own
+        if (c.log)
+            writeLog(*c.log);
+        {
+            QFile old(target); // replaced, not appended to
+            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+            old.write(QByteArray(1000, 'o'));
+        }
+        b &w = showDetail();
+        AtTheDialog seen;
+        answerSave(w, target, &seen);
+        w.SkinButton1->click();
+
+        EXPECT_TRUE(seen.mainVisible) << "the main window comes back before the dialog";
+        EXPECT_TRUE(seen.timerRunning) << "the disk blinks on behind the dialog";
+        EXPECT_EQ(bytesOf(target), c.saved);
+        EXPECT_FALSE(QFile::exists(logPath));
+        EXPECT_FALSE(w.isLoaded());
+        EXPECT_TRUE(mainShown());
+    }
+    EXPECT_EQ(listing(), (QStringList{u"zorkun -1"_s, u"решение.txt 2"_s})) << "nothing else written";
+}
+
+// Nothing is saved, so the log stays for another try.
+TEST_F(DetailWindowTest, YesWithACancelOrATargetThatCannotBeWrittenKeepsTheLog)
+{
+    solved(RecordKind::Real, kRealExample);
+    const std::optional<QByteArray> log = bytesOf(logPath);
+    {
+        QFile plain(dir.filePath(u"plain"_s));
+        ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(QDir(dir.path()).mkdir(u"folder"_s));
+    const QStringList before = listing();
+
+    const QString targets[] = {
+        QString(), // cancelled
+        dir.filePath(u"plain/решение.txt"_s),
+        dir.filePath(u"folder"_s),
+        dir.filePath(u"*.txt"_s),
+    };
+    for (const QString &target : targets) {
+        SCOPED_TRACE(target.isEmpty() ? "cancel" : target.toStdString());
+        b &w = showDetail();
+        answerSave(w, target);
+        w.SkinButton1->click();
+        EXPECT_FALSE(w.isLoaded());
+        EXPECT_TRUE(mainShown());
+        EXPECT_EQ(bytesOf(logPath), log);
+        EXPECT_EQ(listing(), before);
+    }
+}
+
+// The real dialog, closed from a queued call as soon as it is up.
+class FileDialogAnswerer {
+public:
+    explicit FileDialogAnswerer(std::function<void(QFileDialog *)> answer)
+        : m_state(std::make_shared<State>(State{std::move(answer)}))
+    {
+        poll(m_state);
+    }
+    ~FileDialogAnswerer() { m_state->active = false; }
+    FileDialogAnswerer(const FileDialogAnswerer &) = delete;
+    FileDialogAnswerer &operator=(const FileDialogAnswerer &) = delete;
+    [[nodiscard]] bool answered() const { return m_state->answered; }
+
+private:
+    struct State {
+        std::function<void(QFileDialog *)> answer;
+        bool active = true;
+        bool answered = false;
+    };
+    static void poll(const std::shared_ptr<State> &state)
+    {
+        QTimer::singleShot(0, [state] {
+            if (!state->active || state->answered)
+                return;
+            if (auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget())) {
+                state->answered = true;
+                state->answer(dialog);
+                return;
+            }
+            poll(state);
+        });
+    }
+    std::shared_ptr<State> m_state;
+};
+
+TEST_F(DetailWindowTest, TheRealSaveAsDialogFiltersTextFilesAndAddsTheirExtension)
+{
+    solved(RecordKind::Real, kRealExample);
+    b &w = showDetail();
+    QWidget *const window = w.window();
+    FileDialogAnswerer answerer([&](QFileDialog *dialog) {
+        EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+        EXPECT_EQ(dialog->nameFilters(), QStringList{u"*.txt"_s});
+        EXPECT_EQ(dialog->defaultSuffix(), u"txt"_s);
+        EXPECT_EQ(dialog->parentWidget(), window);
+        EXPECT_EQ(dialog->windowModality(), Qt::ApplicationModal);
+        dialog->setDirectory(dir.path());
+        dialog->selectFile(u"решение"_s); // typed without an extension
+        static_cast<QDialog *>(dialog)->accept(); // the Save button
+    });
+    w.SkinButton1->click();
+    EXPECT_TRUE(answerer.answered());
+    EXPECT_EQ(bytesOf(dir.filePath(u"решение.txt"_s)), encodeAnsi(kRealShown) + "\r\n");
+    EXPECT_FALSE(QFile::exists(logPath));
+}
+
+TEST_F(DetailWindowTest, CancellingTheRealSaveAsDialogKeepsTheLog)
+{
+    solved(RecordKind::Real, kRealExample);
+    const QStringList before = listing();
+    b &w = showDetail();
+    FileDialogAnswerer answerer([](QFileDialog *dialog) { dialog->reject(); });
+    w.SkinButton1->click();
+    EXPECT_TRUE(answerer.answered());
+    EXPECT_FALSE(w.isLoaded());
+    EXPECT_EQ(listing(), before);
+}
+
+// ---- Нет and closing from the frame ----------------------------------------
+
+TEST_F(DetailWindowTest, NoDeletesTheLogShowsTheMainWindowAndCloses)
+{
+    for (const bool withLog : {true, false}) {
+        SCOPED_TRACE(withLog ? "with a log" : "without a log");
+        if (withLog)
+            solved(RecordKind::Real, kRealExample);
+        b &w = showDetail();
+        w.SkinButton2->click();
+        EXPECT_FALSE(w.isLoaded());
+        EXPECT_TRUE(mainShown());
+        EXPECT_FALSE(QFile::exists(logPath));
+    }
+    EXPECT_EQ(listing(), QStringList{u"zorkun -1"_s}) << "nothing written";
+}
+
+TEST_F(DetailWindowTest, ClosingFromTheFrameShowsTheMainWindowAndLeavesTheLog)
+{
+    solved(RecordKind::Real, kRealExample);
+    const QStringList before = listing();
+    b &w = showDetail();
+    w.window()->close(); // close box, system menu or Alt+F4
+    EXPECT_FALSE(w.isLoaded());
+    EXPECT_TRUE(mainShown());
+    EXPECT_EQ(listing(), before);
+    EXPECT_EQ(w.collectedText(), kRealShown);
+}
+
+// ---- The floppy disk -------------------------------------------------------
+
+TEST_F(DetailWindowTest, FloppyDiskShowsRedForTwoIntervalsThenBlinks)
+{
+    b &w = showDetail();
+    const QPixmap red = w.Рисунок1->pixmap();
+    const QPixmap black = w.Рисунок2->pixmap();
+    const auto sameImage = [](const QPixmap &shown, const QString &resource) {
+        return shown.toImage().convertToFormat(QImage::Format_RGB32)
+               == QImage(resource).convertToFormat(QImage::Format_RGB32);
+    };
+    EXPECT_EQ(red.size(), QSize(32, 32));
+    EXPECT_TRUE(sameImage(red, u":/pictures/floppy_red.jpg"_s));
+    EXPECT_TRUE(sameImage(black, u":/pictures/floppy_black.jpg"_s));
+    EXPECT_EQ(w.i->geometry(), QRect(144, 192, 32, 32)) << "at its place, as large as its picture";
+
+    // i, Рисунок1, Рисунок2 after the load step and after each tick; only the
+    // two decoded pictures ever move.
+    const QPixmap *states[][3] = {{&red, &red, &black},   {&red, &black, &red}, {&black, &red, &black},
+                                  {&red, &black, &red},   {&black, &red, &black}};
+    for (std::size_t tick = 0; tick < std::size(states); ++tick) {
+        if (tick > 0)
+            w.Часы1_Timer();
+        EXPECT_EQ(w.i->pixmap().cacheKey(), states[tick][0]->cacheKey()) << "tick " << tick;
+        EXPECT_EQ(w.Рисунок1->pixmap().cacheKey(), states[tick][1]->cacheKey()) << "tick " << tick;
+        EXPECT_EQ(w.Рисунок2->pixmap().cacheKey(), states[tick][2]->cacheKey()) << "tick " << tick;
+    }
+
+    // The next showing starts again from the red disk.
+    w.SkinButton2->click();
+    b &again = showDetail();
+    EXPECT_TRUE(sameImage(again.i->pixmap(), u":/pictures/floppy_red.jpg"_s));
+    EXPECT_TRUE(sameImage(again.Рисунок1->pixmap(), u":/pictures/floppy_red.jpg"_s));
+    EXPECT_TRUE(sameImage(again.Рисунок2->pixmap(), u":/pictures/floppy_black.jpg"_s));
+}
+
+TEST_F(DetailWindowTest, TheTimerDrivesTheRotation)
+{
+    b &w = showDetail();
+    const qint64 red = w.Рисунок1->pixmap().cacheKey();
+    EXPECT_EQ(w.Часы1->interval(), 100);
+    EXPECT_EQ(w.Часы1->parent(), w.window()) << "goes with the window";
+    QSignalSpy ticked(w.Часы1.data(), &QTimer::timeout);
+    ASSERT_TRUE(ticked.wait(10'000));
+    // After any number of ticks Рисунок1 has been black or i has.
+    EXPECT_FALSE(w.i->pixmap().cacheKey() == red && w.Рисунок1->pixmap().cacheKey() == red);
+}
+
+// ---- Design ----------------------------------------------------------------
+
+TEST_F(DetailWindowTest, OpensAtItsFixedPlaceWithTheDesignValues)
+{
+    b &w = showDetail();
+    QWidget *window = w.window();
+    EXPECT_EQ(window->objectName(), u"b"_s);
+    EXPECT_EQ(window->windowTitle(), u"Подробное решение"_s);
+    EXPECT_EQ(window->mapToGlobal(QPoint(0, 0)), QPoint(149, 135));
+    EXPECT_EQ(window->size(), QSize(360, 236));
+    EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "not resizable";
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(window->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(window->windowFlags() & Qt::WindowSystemMenuHint);
+    EXPECT_FALSE(window->windowIcon().isNull());
+    EXPECT_EQ(window->parentWidget(), nullptr) << "no owner window";
+
+    struct Control {
+        const char16_t *name;
+        QRect pixels;
+        bool visible;
+        const char16_t *text;
+    };
+    const Control controls[] = {
+        {u"Текст1", {8, 8, 345, 161}, true, nullptr},
+        {u"SkinLabel1", {216, 176, 121, 17}, true, u"Сохранить решение ?"},
+        {u"SkinButton1", {192, 200, 65, 25}, true, u"Да"},
+        {u"SkinButton2", {272, 200, 73, 25}, true, u"Нет"},
+        {u"Рисунок1", {8, 16, 17, 33}, false, nullptr},
+        {u"Рисунок2", {24, 16, 17, 33}, false, nullptr},
+    };
+    for (const Control &c : controls) {
+        const QString name = QString::fromUtf16(c.name);
+        auto *control = window->findChild<QWidget *>(name);
+        ASSERT_NE(control, nullptr) << name.toStdString();
+        EXPECT_EQ(control->geometry(), c.pixels) << name.toStdString();
+        EXPECT_EQ(control->isVisibleTo(window), c.visible) << name.toStdString();
+        if (auto *label = qobject_cast<QLabel *>(control); label && c.text) {
+            EXPECT_EQ(label->text(), QString::fromUtf16(c.text));
+        }
+        if (auto *button = qobject_cast<QAbstractButton *>(control)) {
+            EXPECT_EQ(button->text(), QString::fromUtf16(c.text));
+        }
+    }
+
+    struct Font {
+        QWidget *control;
+        const char *family;
+        qreal points;
+        bool italic;
+    };
+    const Font fonts[] = {{w.SkinLabel1, "Palatino Linotype", 8.25, false},
+                          {w.SkinButton1, "Times New Roman", 9.75, true},
+                          {w.SkinButton2, "Times New Roman", 9, true}};
+    for (const Font &f : fonts) {
+        const QFont font = f.control->font();
+        EXPECT_EQ(font.family(), QString::fromLatin1(f.family)) << f.family;
+        EXPECT_EQ(font.pointSizeF(), f.points) << f.family;
+        EXPECT_TRUE(font.bold());
+        EXPECT_EQ(font.italic(), f.italic);
+    }
+    EXPECT_FALSE(w.Текст1->testAttribute(Qt::WA_SetFont)) << "the window's default font";
+
+    EXPECT_EQ(w.Текст1->toPlainText(), u" "_s) << "no log: the starting blank";
+    EXPECT_TRUE(w.Текст1->isReadOnly());
+    EXPECT_EQ(w.Текст1->textInteractionFlags(), Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    EXPECT_EQ(w.Текст1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(w.Текст1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(w.dialog->objectName(), u"dialog"_s);
+    EXPECT_EQ(w.dialog->parent(), window);
+    EXPECT_EQ(window->focusWidget(), w.Текст1.data());
+}
+
+TEST_F(DetailWindowTest, TabOrderFollowsTheDesign)
+{
+    b &w = showDetail();
+    const QWidget *expected[] = {w.Текст1, w.SkinButton1, w.SkinButton2, w.Текст1};
+    const QWidget *current = w.Текст1;
+    for (std::size_t step = 1; step < std::size(expected); ++step) {
+        do
+            current = current->nextInFocusChain();
+        while (current->focusPolicy() == Qt::NoFocus || !current->isVisibleTo(w.window())
+               || current == w.window());
+        EXPECT_EQ(current, expected[step]) << "step " << step << ": " << current->objectName().toStdString();
+    }
+}
+
+} // namespace
+} // namespace zorkun
