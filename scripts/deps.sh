@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that the build, the program and the tests need.
-# Usage: scripts/deps.sh run|test
+# Usage: scripts/deps.sh run|test|bench
 # As root it runs apt-get; otherwise it prints the sudo line and stops.
 set -euo pipefail
 
 common=(g++ cmake make pkg-config qt6-base-dev fonts-dejavu-core fonts-urw-base35)
 case "${1:-}" in
   run)  wanted=("${common[@]}") ;;
-  test) wanted=("${common[@]}" libgtest-dev libgmock-dev desktop-file-utils appstream) ;;
-  *) echo "usage: $0 run|test" >&2; exit 2 ;;
+  test) wanted=("${common[@]}" libgtest-dev libgmock-dev desktop-file-utils appstream
+                 clang libclang-rt-14-dev libbenchmark-dev) ;;
+  bench) wanted=("${common[@]}" libbenchmark-dev libx11-dev xvfb xdotool) ;;
+  *) echo "usage: $0 run|test|bench" >&2; exit 2 ;;
 esac
 
 missing=()

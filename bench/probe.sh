@@ -1,0 +1,141 @@
+#!/usr/bin/env bash
+# Whole-program probe: runs the program and a bare Qt window (one empty
+# QWidget shown, bench/bare_window.cpp) under the same Xvfb in one run and
+# prints, side by side:
+#   - time from start to the first window mapped (median of RUNS starts),
+#   - peak RSS (VmHWM just before quitting),
+#   - over IDLE seconds each: CPU seconds and wakeups (voluntary context
+#     switches summed over all threads), with the clock display off and, after
+#     a click on its check box Проверка2, on.
+# Usage: bench/probe.sh            (RUNS=11 IDLE=10 by default)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+RUNS=${RUNS:-11}
+IDLE=${IDLE:-10}
+
+scripts/deps.sh bench
+cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DZORKUN_TESTS=OFF -DZORKUN_BENCH=ON >/dev/null
+cmake --build build/bench -j"$(nproc)" --target zorkun zorkun_bare_window zorkun_first_map >/dev/null
+
+ours=build/bench/app/zorkun
+bare=build/bench/bench/zorkun_bare_window
+first_map=build/bench/bench/zorkun_first_map
+
+tmp=$(mktemp -d)
+xvfb_pid=
+running=()
+cleanup() {
+  for pid in "${running[@]}"; do kill "$pid" 2>/dev/null || true; done
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  [ -n "${KEEP:-}" ] && echo "kept $tmp" >&2 || rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+# The program's log goes to a folder of the probe's own.
+export XDG_DATA_HOME=$tmp/data XDG_RUNTIME_DIR=$tmp/run XDG_CONFIG_HOME=$tmp/config
+mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+
+# A display number of Xvfb's own choosing, so a second probe or a test run
+# beside this one does not collide.
+Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp >"$tmp/display" 2>"$tmp/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.05; done
+[ -s "$tmp/display" ] || { echo "probe: Xvfb did not start" >&2; cat "$tmp/xvfb.log" >&2; exit 1; }
+export DISPLAY=:$(head -n1 "$tmp/display")
+
+# Starts a program under the map timer; sets $pid, $ms and $helper.
+launch() {
+  exec {out}< <(exec "$first_map" "$@")
+  helper=$!
+  read -r -u "$out" pid ms || { echo "probe: $1 mapped no window" >&2; exit 1; }
+  exec {out}<&-
+  running+=("$pid")
+}
+quit() {
+  kill "$pid"
+  wait "$helper" 2>/dev/null || true
+  running=()
+}
+
+# CPU ticks (user + system, all threads) and voluntary context switches summed
+# over the threads alive now.
+snapshot() {
+  local stat ticks switches=0 n
+  stat=$(<"/proc/$pid/stat")
+  stat=${stat##*) }
+  read -r -a fields <<<"$stat"
+  ticks=$((fields[11] + fields[12]))
+  for task in /proc/"$pid"/task/*/status; do
+    n=$(awk '/^voluntary_ctxt_switches/ {print $2}' "$task" 2>/dev/null || echo 0)
+    switches=$((switches + ${n:-0}))
+  done
+  echo "$ticks $switches"
+}
+# Idle for $IDLE seconds; prints "CPU-seconds wakeups".
+idle() {
+  local before after
+  sleep 2 # let start-up or the click settle
+  before=$(snapshot)
+  sleep "$IDLE"
+  after=$(snapshot)
+  read -r t0 s0 <<<"$before"
+  read -r t1 s1 <<<"$after"
+  awk -v t="$((t1 - t0))" -v hz="$(getconf CLK_TCK)" -v s="$((s1 - s0))" \
+    'BEGIN {printf "%.2f %d\n", t / hz, s}'
+}
+peak_rss_mb() {
+  awk '/^VmHWM/ {printf "%.1f", $2 / 1024}' "/proc/$pid/status"
+}
+median() { sort -n | awk '{v[NR] = $1} END {print v[int((NR + 1) / 2)]}'; }
+
+# Clicks Проверка2: the window's client area is its lowest 218 px (3270
+# twips), below the menu bar, and the check box lies at (20, 184), 13 × 15 px.
+click_clock_box() {
+  local id x y h
+  id=$(xdotool search --onlyvisible --pid "$pid" | head -n1)
+  eval "$(xdotool getwindowgeometry --shell "$id")"
+  x=$((X + 20 + 6))
+  y=$((Y + HEIGHT - 218 + 184 + 7))
+  xdotool mousemove "$x" "$y" click 1
+  xdotool mousemove 1000 900 # away, so no hover repaint counts
+}
+
+# Warm-up: font caches and the like, not counted.
+for prog in "$bare" "$ours"; do launch "$prog"; sleep 0.5; quit; done
+
+bare_ms=() ours_ms=()
+for _ in $(seq "$RUNS"); do
+  launch "$bare"; bare_ms+=("$ms"); sleep 0.2; quit
+  launch "$ours"; ours_ms+=("$ms"); sleep 0.2; quit
+done
+bare_start=$(printf '%s\n' "${bare_ms[@]}" | median)
+ours_start=$(printf '%s\n' "${ours_ms[@]}" | median)
+
+launch "$bare"
+read -r bare_cpu_off bare_wake_off < <(idle)
+read -r bare_cpu_on bare_wake_on < <(idle) # no clock: the same idle again
+bare_rss=$(peak_rss_mb)
+quit
+
+launch "$ours"
+read -r ours_cpu_off ours_wake_off < <(idle)
+click_clock_box
+read -r ours_cpu_on ours_wake_on < <(idle)
+ours_rss=$(peak_rss_mb)
+quit
+
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", b / a}'; }
+echo "Probe on $(nproc) cores, $(awk -F': ' '/model name/ {print $2; exit}' /proc/cpuinfo), Xvfb $DISPLAY"
+printf '%-38s %12s %12s   %s\n' "" "bare window" "zorkun" "zorkun / bare (target)"
+printf '%-38s %12s %12s   %s\n' "start to first window mapped, ms" "$bare_start" "$ours_start" \
+  "$(ratio "$bare_start" "$ours_start") (<= 1.2)"
+printf '%-38s %12s %12s   %s\n' "peak RSS, MB" "$bare_rss" "$ours_rss" "$(ratio "$bare_rss" "$ours_rss") (<= 1.2)"
+printf '%-38s %12s %12s\n' "idle ${IDLE} s, clock off: CPU s" "$bare_cpu_off" "$ours_cpu_off"
+printf '%-38s %12s %12s   %s\n' "idle ${IDLE} s, clock off: wakeups" "$bare_wake_off" "$ours_wake_off" \
+  "+$((ours_wake_off - bare_wake_off)) (<= +0)"
+printf '%-38s %12s %12s\n' "idle ${IDLE} s, clock on: CPU s" "$bare_cpu_on" "$ours_cpu_on"
+printf '%-38s %12s %12s   %s\n' "idle ${IDLE} s, clock on: wakeups" "$bare_wake_on" "$ours_wake_on" \
+  "+$((ours_wake_on - bare_wake_on)) (<= +${IDLE}, one a second)"
+echo "start-up runs, ms: bare ${bare_ms[*]}"
+echo "                   zorkun ${ours_ms[*]}"
