@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# Makes the README's screenshots of the four windows: builds the program,
+# starts it under a virtual display with a window manager, solves two
+# equations and opens each window from the keyboard and the menu, as a user
+# would, and saves each window with its frame in docs/screenshots/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh run
+need=(xvfb xauth xdotool imagemagick openbox)
+missing=()
+for p in "${need[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  if [ "$(id -u)" -eq 0 ]; then
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  else
+    echo "Install first: sudo apt-get install ${missing[*]}" >&2
+    exit 1
+  fi
+fi
+cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DZORKUN_TESTS=OFF >/dev/null
+cmake --build build/release --target zorkun -j"$(nproc)"
+
+out=docs/screenshots
+mkdir -p "$out"
+display=:$((150 + RANDOM % 100))
+data=$(mktemp -d)
+Xvfb "$display" -screen 0 800x600x24 >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null || true; rm -rf "$data"' EXIT
+export DISPLAY=$display
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+openbox >/dev/null 2>&1 &
+sleep 1
+
+XDG_DATA_HOME=$data LANG=C.UTF-8 build/release/app/zorkun &
+app=$!
+
+window() { xdotool search --sync --onlyvisible --name "$1" | head -1; }
+shot() { # window title, file name
+  local id
+  id=$(window "$1")
+  xdotool windowactivate --sync "$id" 2>/dev/null || true
+  sleep 0.5
+  import -frame -window "$id" "$out/$2"
+  echo "$out/$2"
+}
+keys() { xdotool key --delay 60 "$@"; }
+type_text() { xdotool type --delay 60 -- "$1"; }
+
+main=$(window "Зоркун квадратных")
+xdotool windowactivate --sync "$main"
+# Clicks go to the design's places, in pixels of the client area, which lies
+# below the menu bar.
+eval "$(xdotool getwindowgeometry --shell "$main")"
+menu_h=$((HEIGHT - 218))
+click() { xdotool mousemove --window "$main" "$1" $(($2 + menu_h)) click 1; sleep 0.2; }
+enter() { click "$1" "$2"; keys ctrl+a; type_text "$3"; }
+solve() { click 200 148; }
+# x² − 3x + 2 = 0, then x² + 2x + 5 = 0 in complex mode, and the clock on.
+enter 56 49 1; enter 168 49 3; keys Home minus; enter 280 49 2; solve
+click 26 158
+enter 168 49 2; enter 280 49 5; solve
+click 26 191
+sleep 1.2
+shot "Зоркун квадратных" main-window.png
+
+click 236 180 # detailed solution
+shot "Подробное решение" detail-window.png
+xdotool windowactivate --sync "$(window "Подробное решение")"
+keys alt+F4 # closing from the frame brings the main window back
+main=$(window "Зоркун квадратных")
+xdotool windowactivate --sync "$main"
+
+# The menu: "файл" at the left of the bar, "  О программе" beside it.
+xdotool mousemove --window "$main" 16 10 click 1; sleep 0.3; keys Down Return
+shot "Формулы" formulas-window.png
+xdotool windowactivate --sync "$main"
+xdotool mousemove --window "$main" 80 10 click 1
+shot "О программе" about-window.png
+
+kill $app 2>/dev/null || true
