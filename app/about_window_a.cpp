@@ -15,12 +15,6 @@ using namespace zorkun::ui;
 
 constexpr QSize kClientSize = twipsSize(4800, 3000);
 
-QLabel *skinLabel(QWidget *parent, const QString &name, const QString &text, const QFont &font,
-                  QRect geometry)
-{
-    return place(new SkinLabel(name, text, font, parent), name, geometry);
-}
-
 } // namespace
 
 std::unique_ptr<QWidget> a::create()
@@ -32,18 +26,19 @@ std::unique_ptr<QWidget> a::create()
     makeFixedWindow(window.get(), QStringLiteral("О программе"), kClientSize);
 
     i = pictureImage(window.get(), QStringLiteral("i"), twipsRect(240, 240, 975, 975));
-    SkinLabel1 = skinLabel(window.get(), QStringLiteral("SkinLabel1"), QStringLiteral("Зоркун уровнений 1.3"),
-                           designFont(QStringLiteral("Palatino Linotype"), 12, kBold),
-                           twipsRect(1440, 240, 2895, 375));
-    SkinLabel2 = skinLabel(window.get(), QStringLiteral("SkinLabel2"), QStringLiteral("Автор: Тарховин"),
-                           designFont(QStringLiteral("MS Sans Serif"), 8.25, kBoldItalic),
-                           twipsRect(1680, 720, 2295, 255));
-    SkinLabel3 = skinLabel(window.get(), QStringLiteral("SkinLabel3"),
-                           QStringLiteral("Все предложения, отзывы присылать на моё мыло:"),
-                           designFont(QStringLiteral("Tahoma"), 8.25, kBold), twipsRect(120, 1560, 4575, 255));
-    SkinLabel4 = skinLabel(window.get(), QStringLiteral("SkinLabel4"), kContactAddress,
-                           designFont(QStringLiteral("MS Sans Serif"), 8.25, kBoldItalic),
-                           twipsRect(1560, 1920, 1575, 255));
+    SkinLabel1 = new SkinLabel(
+        window.get(), QStringLiteral("SkinLabel1"), QStringLiteral("Зоркун уровнений 1.3"),
+        designFont(QStringLiteral("Palatino Linotype"), 12, kBold), twipsRect(1440, 240, 2895, 375));
+    SkinLabel2 = new SkinLabel(window.get(), QStringLiteral("SkinLabel2"), QStringLiteral("Автор: Тарховин"),
+                               designFont(QStringLiteral("MS Sans Serif"), 8.25, kBoldItalic),
+                               twipsRect(1680, 720, 2295, 255));
+    SkinLabel3 =
+        new SkinLabel(window.get(), QStringLiteral("SkinLabel3"),
+                      QStringLiteral("Все предложения, отзывы присылать на моё мыло:"),
+                      designFont(QStringLiteral("Tahoma"), 8.25, kBold), twipsRect(120, 1560, 4575, 255));
+    SkinLabel4 = new SkinLabel(window.get(), QStringLiteral("SkinLabel4"), kContactAddress,
+                               designFont(QStringLiteral("MS Sans Serif"), 8.25, kBoldItalic),
+                               twipsRect(1560, 1920, 1575, 255));
 
     // A thin rule across the whole width, in the window's text colour.
     Строка1 = place(new QFrame(window.get()), QStringLiteral("Строка1"),

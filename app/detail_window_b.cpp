@@ -34,8 +34,8 @@ std::unique_ptr<QWidget> b::create()
     makeFixedWindow(window.get(), kTitle, kClientSize);
     window->setGeometry(QRect(kClientOnScreen, kClientSize));
 
-    Текст1 = place(new QPlainTextEdit(window.get()), QStringLiteral("Текст1"),
-                   twipsRect(120, 120, 5175, 2415));
+    Текст1 =
+        place(new QPlainTextEdit(window.get()), QStringLiteral("Текст1"), twipsRect(120, 120, 5175, 2415));
     Текст1->setReadOnly(true);
     Текст1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Текст1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -46,18 +46,15 @@ std::unique_ptr<QWidget> b::create()
     Текст1->setAccessibleName(kTitle);
     setShownText(QStringLiteral(" "));
 
-    SkinLabel1 = place(new SkinLabel(QStringLiteral("SkinLabel1"), QStringLiteral("Сохранить решение ?"),
-                                     designFont(QStringLiteral("Palatino Linotype"), 8.25, kBold),
-                                     window.get()),
-                       QStringLiteral("SkinLabel1"), twipsRect(3240, 2640, 1815, 255));
-    SkinButton1 = place(new SkinButton(QStringLiteral("SkinButton1"), QStringLiteral("Да"),
-                                       designFont(QStringLiteral("Times New Roman"), 9.75, kBoldItalic),
-                                       window.get()),
-                        QStringLiteral("SkinButton1"), twipsRect(2880, 3000, 975, 375));
-    SkinButton2 = place(new SkinButton(QStringLiteral("SkinButton2"), QStringLiteral("Нет"),
-                                       designFont(QStringLiteral("Times New Roman"), 9, kBoldItalic),
-                                       window.get()),
-                        QStringLiteral("SkinButton2"), twipsRect(4080, 3000, 1095, 375));
+    SkinLabel1 = new SkinLabel(
+        window.get(), QStringLiteral("SkinLabel1"), QStringLiteral("Сохранить решение ?"),
+        designFont(QStringLiteral("Palatino Linotype"), 8.25, kBold), twipsRect(3240, 2640, 1815, 255));
+    SkinButton1 = new SkinButton(window.get(), QStringLiteral("SkinButton1"), QStringLiteral("Да"),
+                                 designFont(QStringLiteral("Times New Roman"), 9.75, kBoldItalic),
+                                 twipsRect(2880, 3000, 975, 375));
+    SkinButton2 = new SkinButton(window.get(), QStringLiteral("SkinButton2"), QStringLiteral("Нет"),
+                                 designFont(QStringLiteral("Times New Roman"), 9, kBoldItalic),
+                                 twipsRect(4080, 3000, 1095, 375));
     SkinButton1->setAccessibleDescription(SkinLabel1->text());
     SkinButton2->setAccessibleDescription(SkinLabel1->text());
 

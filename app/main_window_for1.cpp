@@ -26,8 +26,14 @@ constexpr QPoint kClientOnScreen = twipsPoint(1635, 1920);
 constexpr QSize kClientSize = twipsSize(4950, 3270);
 constexpr int kFirstTickMs = 1;
 
-QFont labelFont() { return designFont(QStringLiteral("Tahoma"), 8.25); }
-QFont buttonFont() { return designFont(QStringLiteral("Times New Roman"), 9, kBold); }
+QFont labelFont()
+{
+    return designFont(QStringLiteral("Tahoma"), 8.25);
+}
+QFont buttonFont()
+{
+    return designFont(QStringLiteral("Times New Roman"), 9, kBold);
+}
 
 QLabel *label(QWidget *parent, const QString &name, const QString &text, QRect geometry,
               std::uint32_t background = kActiveBorder)
@@ -123,28 +129,25 @@ std::unique_ptr<QWidget> for1::create()
                    twipsRect(2400, 1800, 2295, 1215));
     Рамка1->setFont(labelFont());
     setSystemBackground(Рамка1, kActiveBorder);
-    SkinButton1 = place(new SkinButton(QStringLiteral("SkinButton1"), QStringLiteral(" Р&ешить"),
-                                       buttonFont(), client),
-                        QStringLiteral("SkinButton1"), twipsRect(2520, 2040, 975, 375));
-    SkinButton2 = place(new SkinButton(QStringLiteral("SkinButton2"), QStringLiteral("О&чистить"),
-                                       buttonFont(), client),
-                        QStringLiteral("SkinButton2"), twipsRect(3600, 2040, 975, 375));
+    SkinButton1 = new SkinButton(client, QStringLiteral("SkinButton1"), QStringLiteral(" Р&ешить"),
+                                 buttonFont(), twipsRect(2520, 2040, 975, 375));
+    SkinButton2 = new SkinButton(client, QStringLiteral("SkinButton2"), QStringLiteral("О&чистить"),
+                                 buttonFont(), twipsRect(3600, 2040, 975, 375));
     Проверка1 = checkBox(client, QStringLiteral("Проверка1"), QStringLiteral("Проверка1"),
                          twipsRect(300, 2280, 200, 195), kActiveBorder);
-    SkinButton3 = place(new SkinButton(QStringLiteral("SkinButton3"), QStringLiteral("П&одробное решение"),
-                                       buttonFont(), client),
-                        QStringLiteral("SkinButton3"), twipsRect(2520, 2520, 2055, 375));
+    SkinButton3 = new SkinButton(client, QStringLiteral("SkinButton3"), QStringLiteral("П&одробное решение"),
+                                 buttonFont(), twipsRect(2520, 2520, 2055, 375));
     Метка9 = label(client, QStringLiteral("Метка9"), QStringLiteral("Показать системное время"),
                    twipsRect(240, 2520, 2175, 255));
-    Проверка2 = checkBox(client, QStringLiteral("Проверка2"), QString(), twipsRect(300, 2760, 200, 230),
-                         kMenu);
+    Проверка2 =
+        checkBox(client, QStringLiteral("Проверка2"), QString(), twipsRect(300, 2760, 200, 230), kMenu);
     rectangleShape(client, QStringLiteral("Форма1"), twipsRect(120, 120, 4695, 3015));
     rectangleShape(client, QStringLiteral("Форма2"), twipsRect(350, 240, 700, 225));
 
     // Each box and check box is explained by the label beside or above it;
     // a screen reader names it by that label.
     const std::pair<QWidget *, QLabel *> explained[] = {
-        {Текст1, Метка2}, {Текст2, Метка3}, {Текст3, Метка4}, {x1, Метка5},
+        {Текст1, Метка2}, {Текст2, Метка3},    {Текст3, Метка4},   {x1, Метка5},
         {x2, Метка6},     {Проверка1, Метка7}, {Проверка2, Метка9}};
     for (const auto &[control, caption] : explained) {
         caption->setBuddy(control);
@@ -152,8 +155,8 @@ std::unique_ptr<QWidget> for1::create()
     }
 
     // Keyboard focus order; labels and the frame take no focus.
-    QWidget *order[] = {Текст1, Текст2, Текст3, x1, x2, Проверка1, SkinButton1, SkinButton2,
-                        SkinButton3, Проверка2};
+    QWidget *order[] = {Текст1,    Текст2,      Текст3,      x1,          x2,
+                        Проверка1, SkinButton1, SkinButton2, SkinButton3, Проверка2};
     for (std::size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
     Текст1->setFocus();
@@ -212,9 +215,9 @@ void for1::SkinButton1_Click()
         x1->setText(result.x1);
         x2->setText(result.x2);
         // A failed append is silent: the roots stay shown.
-        m_log.append(result.outcome == SolveOutcome::ComplexRoots ? RecordKind::Complex : RecordKind::Real,
-                     {Текст1->text(), Текст2->text(), Текст3->text(), result.discriminant, x1->text(),
-                      x2->text()});
+        m_log.append(
+            result.outcome == SolveOutcome::ComplexRoots ? RecordKind::Complex : RecordKind::Real,
+            {Текст1->text(), Текст2->text(), Текст3->text(), result.discriminant, x1->text(), x2->text()});
         return;
     }
 }

@@ -1,21 +1,23 @@
 #include "ui/skin_controls.h"
 
+#include "ui/design.h"
+
 namespace zorkun::ui {
 
-SkinButton::SkinButton(const QString &name, const QString &caption, const QFont &font,
-                       QWidget *parent)
+SkinButton::SkinButton(QWidget *parent, const QString &name, const QString &caption, const QFont &font,
+                       QRect geometry)
     : QPushButton(caption, parent)
 {
-    setObjectName(name);
+    place(this, name, geometry);
     setFont(font);
     setAutoDefault(false);
 }
 
-SkinLabel::SkinLabel(const QString &name, const QString &caption, const QFont &font,
-                     QWidget *parent)
+SkinLabel::SkinLabel(QWidget *parent, const QString &name, const QString &caption, const QFont &font,
+                     QRect geometry)
     : QLabel(caption, parent)
 {
-    setObjectName(name);
+    place(this, name, geometry);
     setFont(font);
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);

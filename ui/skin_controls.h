@@ -1,6 +1,7 @@
 // The skinned push button and label of the windows' designs: a plain push
-// button and a plain label that show a caption in a given font. An "&" in a
-// button caption makes the next character its access key (Alt+character).
+// button and a plain label that show a caption in a given font, named and
+// placed like every control of a design. An "&" in a button caption makes the
+// next character its access key (Alt+character).
 #pragma once
 
 #include <QLabel>
@@ -10,12 +11,14 @@ namespace zorkun::ui {
 
 class SkinButton : public QPushButton {
 public:
-    SkinButton(const QString &name, const QString &caption, const QFont &font, QWidget *parent);
+    SkinButton(QWidget *parent, const QString &name, const QString &caption, const QFont &font,
+               QRect geometry);
 };
 
 class SkinLabel : public QLabel {
 public:
-    SkinLabel(const QString &name, const QString &caption, const QFont &font, QWidget *parent);
+    SkinLabel(QWidget *parent, const QString &name, const QString &caption, const QFont &font,
+              QRect geometry);
 };
 
 } // namespace zorkun::ui

@@ -46,8 +46,8 @@ TEST(SystemColors, FollowTheDesktopPalette)
 TEST(SkinButton, AmpersandMakesAnAccessKey)
 {
     QWidget window;
-    auto *button = new SkinButton(QStringLiteral("SkinButton1"), QStringLiteral("О&чистить"),
-                                  QFont(QStringLiteral("Times New Roman"), 9), &window);
+    auto *button = new SkinButton(&window, QStringLiteral("SkinButton1"), QStringLiteral("О&чистить"),
+                                  QFont(QStringLiteral("Times New Roman"), 9), QRect(0, 0, 65, 25));
     window.show();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
@@ -98,11 +98,11 @@ TEST(PlainLabel, BreaksLinesOnlyAtBlanks)
     };
     const Case cases[] = {
         {u"aaaa bbbb cccc", u"aaaa bbbb", {u"aaaa bbbb"_qs, u"cccc"_qs}},
-        {u"aa-bb+-cc/dd", u"aa-bb", {u"aa-bb+-cc/dd"_qs}},                      // no break after - + /
+        {u"aa-bb+-cc/dd", u"aa-bb", {u"aa-bb+-cc/dd"_qs}}, // no break after - + /
         {u"X(1,2)=-b+-(x y)", u"X(1,2)=-b+-(x", {u"X(1,2)=-b+-(x"_qs, u"y)"_qs}},
-        {u"     aa bb", u"     aa", {u"     aa"_qs, u"bb"_qs}},                  // leading blanks stay
-        {u"aa    bb", u"aa", {u"aa"_qs, u"bb"_qs}},                               // blanks at a break go
-        {u"aaaaaaaa bb", u"aa", {u"aaaaaaaa"_qs, u"bb"_qs}},                      // a long word stands alone
+        {u"     aa bb", u"     aa", {u"     aa"_qs, u"bb"_qs}}, // leading blanks stay
+        {u"aa    bb", u"aa", {u"aa"_qs, u"bb"_qs}},             // blanks at a break go
+        {u"aaaaaaaa bb", u"aa", {u"aaaaaaaa"_qs, u"bb"_qs}},    // a long word stands alone
         {u"aa\nbb cc", u"aa bb cc", {u"aa"_qs, u"bb cc"_qs}},
         {u"", u"aa", {u""_qs}},
     };
