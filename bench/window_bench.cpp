@@ -1,0 +1,115 @@
+// Figures for the detailed-solution window: showing b on a 10,000-record log
+// (about 3 MB) up to the text shown in its box, reading and decoding the log
+// included, beside the yardstick of a bare QPlainTextEdit given the same text.
+// Offscreen, with the program's fonts.
+#include "app/detail_window_b.h"
+#include "app/main_window_for1.h"
+#include "solver/codepage.h"
+#include "solver/solution_log.h"
+#include "ui/fonts.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+
+#include <memory>
+
+using namespace zorkun;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QTemporaryDir *g_dir = nullptr;
+
+QString logPath()
+{
+    return g_dir->filePath(u"zorkun/tempa.dat"_s);
+}
+
+// 5,000 records of each kind, written as the Solve command writes them.
+bool writeTenThousandRecords()
+{
+    const RecordFields real{u"1"_s, u"-3"_s, u"2"_s, 1, u"2"_s, u"1"_s};
+    const RecordFields complex{u"1"_s, u"2"_s, u"5"_s, -16, u"-1+2i"_s, u"-1-2i"_s};
+    const QByteArray bytes = (encodeAnsi(formatRecord(RecordKind::Real, real))
+                              + encodeAnsi(formatRecord(RecordKind::Complex, complex)))
+                                 .repeated(5000);
+    SolutionLog(logPath()).append(RecordKind::Real, real); // creates the folder
+    QFile file(logPath());
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+void dropDeferredDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The Detailed solution command of a fresh main window object: b is made,
+// created, loaded (read-all, items collected, text set) and shown. A fresh
+// object each time, since b's collected text grows with every showing.
+void showDetailWindow(benchmark::State &state)
+{
+    qsizetype shown = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto main = std::make_unique<for1>(logPath());
+        state.ResumeTiming();
+
+        main->SkinButton3_Click();
+
+        state.PauseTiming();
+        b *window = main->detailWindow();
+        shown = window->shownText().size();
+        window->Unload();
+        main.reset();
+        dropDeferredDeletes();
+        state.ResumeTiming();
+    }
+    state.counters["chars"] = static_cast<double>(shown);
+}
+BENCHMARK(showDetailWindow)->Unit(benchmark::kMillisecond);
+
+// The yardstick: the same text, already in memory, given to a new bare box.
+void bareSetPlainText(benchmark::State &state)
+{
+    QString text;
+    for (const QString &item : SolutionLog(logPath()).readAll().items)
+        text += item + u"\r\n"_s;
+    for (auto _ : state) {
+        auto box = std::make_unique<QPlainTextEdit>();
+        box->setPlainText(text);
+        box->show();
+        state.PauseTiming();
+        box.reset();
+        dropDeferredDeletes();
+        state.ResumeTiming();
+    }
+    state.counters["chars"] = static_cast<double>(text.size());
+}
+BENCHMARK(bareSetPlainText)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ui::installFontSubstitutes();
+    QApplication::setFont(ui::defaultWindowFont());
+
+    QTemporaryDir dir;
+    g_dir = &dir;
+    if (!writeTenThousandRecords())
+        return 1;
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

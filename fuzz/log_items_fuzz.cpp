@@ -1,0 +1,83 @@
+// The log reader on arbitrary bytes: the file is decoded from Windows-1251
+// and cut into items. No crash, no hang, time linear in the input (a run
+// with -timeout and a large -max_len finds a quadratic path). Properties:
+//   - SolutionLog::readAll() on a file holding the bytes gives what
+//     splitLogItems() gives on the decoded text;
+//   - for inputs up to 4 KiB, the result is that of a second formulation of
+//     the rules, one regular expression per item: blanks, then either a
+//     quoted item (a double quote, anything but a double quote, a double
+//     quote, anything up to the delimiter, dropped) or an unquoted item
+//     (anything up to the delimiter less its blanks at the end), then the
+//     delimiter: a comma, CR LF, a lone CR or a lone LF, or the end. A quote
+//     that opens an item and is never closed ends the reading as a failure.
+#include "solver/codepage.h"
+#include "solver/log_items.h"
+#include "solver/solution_log.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+void fail(const char *what)
+{
+    std::fprintf(stderr, "%s\n", what);
+    std::abort();
+}
+
+zorkun::LogItems byExpression(const QString &text)
+{
+    static const QRegularExpression item(QString::fromLatin1(
+        R"re([ \t]*(?:"([^"]*)"[^,\r\n]*|([^,\r\n]*?)[ \t]*)(?:\r\n|[,\r\n]|\z))re"));
+    static const QRegularExpression unclosed(QString::fromLatin1(R"re([ \t]*"[^"]*\z)re"));
+    constexpr auto anchored = QRegularExpression::AnchorAtOffsetMatchOption;
+
+    zorkun::LogItems out;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        if (unclosed.match(text, i, QRegularExpression::NormalMatch, anchored).hasMatch())
+            return out; // ok stays false
+        const QRegularExpressionMatch m = item.match(text, i, QRegularExpression::NormalMatch, anchored);
+        if (!m.hasMatch() || m.capturedEnd(0) <= i)
+            fail("the expression does not take the next item");
+        out.items.append(m.capturedStart(1) >= 0 ? m.captured(1) : m.captured(2));
+        i = m.capturedEnd(0);
+    }
+    out.ok = true;
+    return out;
+}
+
+const QString &logPath()
+{
+    static QTemporaryDir dir;
+    static const QString path = dir.filePath(QStringLiteral("tempa.dat"));
+    return path;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const QByteArrayView bytes(data, static_cast<qsizetype>(size));
+    const QString text = zorkun::decodeAnsi(bytes);
+    const zorkun::LogItems items = zorkun::splitLogItems(text);
+
+    {
+        QFile file(logPath());
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+            || file.write(bytes.data(), bytes.size()) != bytes.size())
+            fail("cannot write the log file");
+    }
+    if (zorkun::SolutionLog(logPath()).readAll() != items)
+        fail("readAll() differs from splitLogItems()");
+
+    // The expression backtracks over long runs of blanks: small inputs only.
+    if (size <= 4096 && byExpression(text) != items)
+        fail("the items differ from those of the expression");
+    return 0;
+}
