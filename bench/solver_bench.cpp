@@ -24,8 +24,8 @@ const RecordFields kReal{u"1"_s, u"-3"_s, u"2"_s, 1, u"2"_s, u"1"_s};
 const RecordFields kComplex{u"1"_s, u"2"_s, u"5"_s, -16, u"-1+2i"_s, u"-1-2i"_s};
 
 // What a box typically holds, numeric or not.
-const QString kTexts[] = {u"1"_s, u"-3"_s, u" 2,5 "_s, u"1e5"_s, u"12a"_s, u"1,,"_s,
-                          u"-0,000123E-7"_s, u""_s};
+const QString kTexts[] = {u"1"_s,   u"-3"_s,  u" 2,5 "_s,        u"1e5"_s,
+                          u"12a"_s, u"1,,"_s, u"-0,000123E-7"_s, u""_s};
 
 void isNumericText(benchmark::State &state)
 {

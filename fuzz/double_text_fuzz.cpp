@@ -45,7 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (!zorkun::isNumericText(text, separator))
         fail("not numeric text", value, utf8);
     const QChar other = separator == u',' ? QChar(u'.') : QChar(u',');
-    if (text.contains(other) || text.contains(u'e') || text.contains(u' ') || text.contains(u'+') != text.contains(u"E+"))
+    if (text.contains(other) || text.contains(u'e') || text.contains(u' ')
+        || text.contains(u'+') != text.contains(u"E+"))
         fail("a character that does not belong", value, utf8);
 
     // The rounded value and its decimal exponent, apart from the code under

@@ -32,8 +32,8 @@ void fail(const char *what)
 
 zorkun::LogItems byExpression(const QString &text)
 {
-    static const QRegularExpression item(QString::fromLatin1(
-        R"re([ \t]*(?:"([^"]*)"[^,\r\n]*|([^,\r\n]*?)[ \t]*)(?:\r\n|[,\r\n]|\z))re"));
+    static const QRegularExpression item(
+        QString::fromLatin1(R"re([ \t]*(?:"([^"]*)"[^,\r\n]*|([^,\r\n]*?)[ \t]*)(?:\r\n|[,\r\n]|\z))re"));
     static const QRegularExpression unclosed(QString::fromLatin1(R"re([ \t]*"[^"]*\z)re"));
     constexpr auto anchored = QRegularExpression::AnchorAtOffsetMatchOption;
 

@@ -58,8 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (size < 1)
         return 0;
     const char separator = (data[0] & 1) ? '.' : ',';
-    const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data + 1),
-                                           static_cast<qsizetype>(size - 1));
+    const QString text =
+        QString::fromUtf8(reinterpret_cast<const char *>(data + 1), static_cast<qsizetype>(size - 1));
     const std::string utf8 = text.toStdString(); // invalid bytes became U+FFFD
 
     const bool numeric = zorkun::isNumericText(text, QChar::fromLatin1(separator));
