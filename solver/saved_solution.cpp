@@ -27,7 +27,10 @@ bool saveSolution(const QString &path, QStringView shownText)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    if (file.write(bytes) != bytes.size()) {
+    // A text that fits Qt's write buffer reaches the disk only when flushed,
+    // and commit() does not check the flush it makes (Qt 6.4): a short write
+    // there would replace the old file with a cut-off one. So flush here.
+    if (file.write(bytes) != bytes.size() || !file.flush()) {
         file.cancelWriting();
         return false;
     }

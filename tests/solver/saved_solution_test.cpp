@@ -63,7 +63,7 @@ TEST_F(SavedSolution, HoldsTheShownTextAndOneMoreLineEndInWindows1251)
         QByteArray bytes;
     };
     const Case cases[] = {
-        {u" "_s, QByteArray::fromHex("200D0A")}, // the box's starting blank
+        {u" "_s, QByteArray::fromHex("200D0A")},  // the box's starting blank
         {QString(), QByteArray::fromHex("0D0A")}, // an empty box
         {u"Решение уровнения\r\nx1 =-1+2i\r\n"_s,
          QByteArray::fromHex("D0E5F8E5EDE8E520F3F0EEE2EDE5EDE8FF0D0A") + "x1 =-1+2i\r\n\r\n"},
@@ -102,8 +102,12 @@ TEST_F(SavedSolution, ATargetThatNamesNoCreatableFileChangesNothing)
     const QStringList before = listing();
 
     const QString targets[] = {
-        path(u"plain/solution.txt"_s), path(u"folder"_s), path(u"pipe"_s),
-        path(u"*.txt"_s),              path(u"solution?.txt"_s), path(u"folder/"_s),
+        path(u"plain/solution.txt"_s),
+        path(u"folder"_s),
+        path(u"pipe"_s),
+        path(u"*.txt"_s),
+        path(u"solution?.txt"_s),
+        path(u"folder/"_s),
         u"/proc/zorkun-solution.txt"_s,
     };
     for (const QString &target : targets) {
@@ -116,24 +120,29 @@ TEST_F(SavedSolution, ATargetThatNamesNoCreatableFileChangesNothing)
 }
 
 // A disk that fills up part-way: the old file stays whole and the cut-off
-// copy is gone.
+// copy is gone. A short text stays in Qt's write buffer until the end, a long
+// one goes out while it is written: both are cut off.
 TEST_F(SavedSolution, AWriteCutOffPartWayKeepsTheOldFileWhole)
 {
     const QString file = path(u"keep.txt"_s);
     write(file, "old solution\r\n");
     const QStringList before = listing();
-    const QString large(100'000, u'ж');
 
-    bool saved = true;
-    {
-        test::FileSizeLimit limit(4096);
-        ASSERT_TRUE(limit.active());
-        saved = saveSolution(file, large);
+    for (const qsizetype length : {6'000, 100'000}) {
+        SCOPED_TRACE(length);
+        const QString text(length, u'ж');
+        bool saved = true;
+        {
+            test::FileSizeLimit limit(4096);
+            ASSERT_TRUE(limit.active());
+            saved = saveSolution(file, text);
+        }
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(contents(file), "old solution\r\n");
+        EXPECT_EQ(listing(), before);
     }
-    EXPECT_FALSE(saved);
-    EXPECT_EQ(contents(file), "old solution\r\n");
-    EXPECT_EQ(listing(), before);
 
+    const QString large(100'000, u'ж');
     ASSERT_TRUE(saveSolution(file, large)) << "works again without the limit";
     EXPECT_EQ(QFileInfo(file).size(), 100'002);
 }

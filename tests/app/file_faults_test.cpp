@@ -1,0 +1,332 @@
+// File faults behind the main window's Solve command and window b's Да
+// choice, offscreen: the data folder cannot be created, the log path is a
+// folder, the log is read-only, a write stops part-way (a full disk); the
+// saved file's target cannot be written, or its write stops part-way. None
+// shows a message, the boxes show what the command leaves behind, and no file
+// ends half-written.
+//
+// The tests run as root here, and root writes through file permissions. So a
+// read-only file is tested in a child process that has given up root for the
+// "nobody" user; a run as an ordinary user does the same in-process.
+#include "app/detail_window_b.h"
+#include "app/main_window_for1.h"
+#include "solver/codepage.h"
+#include "support/file_size_limit.h"
+#include "support/modal.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <grp.h>
+#include <optional>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace zorkun {
+namespace {
+
+using namespace Qt::StringLiterals;
+using test::MessageBoxAnswerer;
+
+// A real-roots and a complex-mode equation, what each shows and its record.
+struct Equation {
+    const char *name;
+    bool complex;
+    QString a, b, c, x1, x2;
+};
+const Equation kReal{"real roots", false, u"1"_s, u"-3"_s, u"2"_s, u"2"_s, u"1"_s};
+const Equation kComplex{"complex roots", true, u"1"_s, u"2"_s, u"5"_s, u"-1+2i"_s, u"-1-2i"_s};
+
+QByteArray recordOf(const Equation &e)
+{
+    return encodeAnsi(formatRecord(e.complex ? RecordKind::Complex : RecordKind::Real,
+                                   {e.a, e.b, e.c, e.complex ? -16 : 1, e.x1, e.x2}));
+}
+
+std::optional<QByteArray> bytesOf(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Every entry below a folder with its size and its bytes' hash: shows any
+// file written, changed or left behind.
+QStringList listing(const QString &folder)
+{
+    QStringList entries;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        QString entry = QDir(folder).relativeFilePath(it.filePath());
+        if (it.fileInfo().isFile())
+            entry += u' ' + QString::number(qHash(bytesOf(it.filePath()).value_or("?")));
+        entries << entry;
+    }
+    entries.sort();
+    return entries;
+}
+
+// Runs a check that must not have root's powers over files: in a child
+// process that has become "nobody" when the test runs as root. The check
+// returns what went wrong, or nothing.
+QString withoutRootPowers(const std::function<QString()> &check)
+{
+    if (geteuid() != 0)
+        return check();
+    int pipeFds[2];
+    if (pipe(pipeFds) != 0)
+        return u"no pipe"_s;
+    const pid_t child = fork();
+    if (child < 0)
+        return u"no fork"_s;
+    if (child == 0) {
+        close(pipeFds[0]);
+        QByteArray report;
+        if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)
+            report = "cannot give up root";
+        else
+            report = check().toUtf8();
+        const ssize_t written = write(pipeFds[1], report.constData(), report.size());
+        _exit(written == report.size() ? 0 : 1);
+    }
+    close(pipeFds[1]);
+    QByteArray report;
+    char buffer[4096];
+    for (ssize_t n; (n = read(pipeFds[0], buffer, sizeof buffer)) > 0;)
+        report.append(buffer, n);
+    close(pipeFds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return u"the child process failed: "_s + QString::fromUtf8(report);
+    return QString::fromUtf8(report);
+}
+
+// One run of the program's main window on a log path.
+class Program {
+public:
+    explicit Program(const QString &logPath) : m_main(logPath, QLocale(QLocale::Russian, QLocale::Russia))
+    {
+        m_main.Show();
+    }
+    ~Program()
+    {
+        if (b *w = m_main.detailWindow())
+            w->Unload();
+        m_main.Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    Program(const Program &) = delete;
+    Program &operator=(const Program &) = delete;
+
+    for1 &main() { return m_main; }
+
+    void solve(const Equation &e)
+    {
+        m_main.Проверка1->setChecked(e.complex);
+        m_main.Текст1->setText(e.a);
+        m_main.Текст2->setText(e.b);
+        m_main.Текст3->setText(e.c);
+        m_main.SkinButton1->click();
+    }
+    // The roots shown and the coefficients kept, as after a solve that could
+    // not be logged; the differences as text.
+    QString showsSolved(const Equation &e) const
+    {
+        const QStringList boxes{m_main.Текст1->text(), m_main.Текст2->text(), m_main.Текст3->text(),
+                                m_main.x1->text(), m_main.x2->text()};
+        const QStringList expected{e.a, e.b, e.c, e.x1, e.x2};
+        return boxes == expected ? QString()
+                                 : u"boxes "_s + boxes.join(u'|') + u" instead of "_s + expected.join(u'|');
+    }
+
+private:
+    for1 m_main;
+};
+
+QString noMessages(const MessageBoxAnswerer &answerer)
+{
+    return answerer.seen().empty() ? QString() : u"a message box: "_s + answerer.seen().front().text;
+}
+
+// ---- The Solve command -------------------------------------------------
+
+struct Unwritable {
+    const char *name;
+    // Makes the fault below the folder and gives the log path.
+    std::function<QString(const QString &folder)> prepare;
+    bool needsNoRoot = false;
+};
+
+class SolveWithAnUnwritableLog : public ::testing::TestWithParam<Unwritable> {};
+
+// The append fails: the roots are shown all the same, silently, and nothing
+// is written anywhere.
+TEST_P(SolveWithAnUnwritableLog, ShowsTheRootsWithoutAMessageAndWritesNothing)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString logPath = GetParam().prepare(dir.path());
+    ASSERT_FALSE(logPath.isEmpty());
+    const QStringList before = listing(dir.path());
+
+    const auto check = [&] {
+        QString problems;
+        for (const Equation &e : {kReal, kComplex}) {
+            Program program(logPath);
+            MessageBoxAnswerer answerer;
+            program.solve(e);
+            for (const QString &p : {program.showsSolved(e), noMessages(answerer)})
+                if (!p.isEmpty())
+                    problems += QString::fromLatin1(e.name) + u": "_s + p + u'\n';
+        }
+        return problems;
+    };
+    if (GetParam().needsNoRoot) {
+        // The child reaches the files through folders open to all.
+        ASSERT_EQ(chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+        EXPECT_EQ(withoutRootPowers(check).toStdString(), "");
+    } else {
+        EXPECT_EQ(check().toStdString(), "");
+    }
+    EXPECT_EQ(listing(dir.path()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, SolveWithAnUnwritableLog,
+    ::testing::Values(Unwritable{"data_folder_below_a_file",
+                                 [](const QString &folder) {
+                                     return writeFile(folder + u"/share"_s, "x")
+                                                ? folder + u"/share/zorkun/tempa.dat"_s
+                                                : QString();
+                                 }},
+                      Unwritable{"log_path_is_a_folder",
+                                 [](const QString &folder) {
+                                     const QString log = folder + u"/zorkun/tempa.dat"_s;
+                                     return QDir().mkpath(log) ? log : QString();
+                                 }},
+                      // An earlier record, the file and its folder read-only.
+                      Unwritable{"read_only_log",
+                                 [](const QString &folder) {
+                                     const QString data = folder + u"/zorkun"_s;
+                                     const QString log = data + u"/tempa.dat"_s;
+                                     if (!QDir().mkpath(data) || !writeFile(log, recordOf(kReal))
+                                         || chmod(QFile::encodeName(log).constData(), 0444) != 0
+                                         || chmod(QFile::encodeName(data).constData(), 0555) != 0)
+                                         return QString();
+                                     return log;
+                                 },
+                                 true}),
+    [](const ::testing::TestParamInfo<Unwritable> &info) { return std::string(info.param.name); });
+
+// A disk that fills up in the middle of a record: the roots are shown, the
+// record is cut back whole, and the log goes on from its last complete record.
+TEST(SolveWithAFullDisk, LeavesTheLogAtItsLastCompleteRecord)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString logPath = dir.filePath(u"zorkun/tempa.dat"_s);
+    Program program(logPath);
+    MessageBoxAnswerer answerer;
+
+    program.solve(kReal);
+    ASSERT_EQ(bytesOf(logPath), recordOf(kReal));
+    {
+        test::FileSizeLimit limit(static_cast<rlim_t>(recordOf(kReal).size()) + 100);
+        ASSERT_TRUE(limit.active());
+        program.solve(kComplex);
+    }
+    EXPECT_EQ(program.showsSolved(kComplex).toStdString(), "");
+    EXPECT_EQ(noMessages(answerer).toStdString(), "");
+    EXPECT_EQ(bytesOf(logPath), recordOf(kReal)) << "no part of the cut record remains";
+
+    program.solve(kComplex);
+    EXPECT_EQ(bytesOf(logPath), recordOf(kReal) + recordOf(kComplex));
+}
+
+// ---- Да in window b ----------------------------------------------------
+
+class SaveFaults : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(QDir(dir.path()).mkpath(u"zorkun"_s));
+        // Some 6 KB: more than a small write limit lets through.
+        ASSERT_TRUE(writeFile(logPath, (recordOf(kReal) + recordOf(kComplex)).repeated(10)));
+        ASSERT_TRUE(QDir(dir.path()).mkdir(u"saved"_s));
+        ASSERT_TRUE(writeFile(target, "an earlier solution\r\n"));
+    }
+
+    // Да on window b with the target chosen in the Save As dialog, the
+    // disk filling up after 1 KB when fullDisk; the differences from what a
+    // failed save leaves, as text.
+    QString yesFailsAndKeepsEverything(bool fullDisk)
+    {
+        const QStringList before = listing(dir.path());
+        Program program(logPath);
+        MessageBoxAnswerer answerer;
+        program.main().SkinButton3->click();
+        b *w = program.main().detailWindow();
+        if (!w || !w->isLoaded() || w->shownText().size() < 4096)
+            return u"window b did not show the log"_s;
+        w->dialog->setAnswerer([this] { return target; });
+        if (fullDisk) {
+            test::FileSizeLimit limit(1024);
+            if (!limit.active())
+                return u"no file size limit"_s;
+            w->SkinButton1->click();
+        } else {
+            w->SkinButton1->click();
+        }
+
+        QString problems;
+        if (w->isLoaded())
+            problems += u"window b stays open\n"_s;
+        if (!program.main().window()->isVisible())
+            problems += u"the main window stays hidden\n"_s;
+        problems += noMessages(answerer);
+        if (listing(dir.path()) != before)
+            problems += u"files changed: "_s + listing(dir.path()).join(u", "_s);
+        return problems;
+    }
+
+    QTemporaryDir dir;
+    const QString logPath = dir.filePath(u"zorkun/tempa.dat"_s);
+    const QString target = dir.filePath(u"saved/решение.txt"_s);
+};
+
+// The disk fills up while the text is written: the old file stays whole,
+// no cut-off copy is left beside it, and the log stays for another try.
+TEST_F(SaveFaults, AWriteCutOffPartWayKeepsTheOldFileAndTheLog)
+{
+    EXPECT_EQ(yesFailsAndKeepsEverything(true).toStdString(), "");
+}
+
+// A folder the user may not write to, with a file of someone else's in it.
+TEST_F(SaveFaults, ATargetTheUserCannotWriteKeepsTheOldFileAndTheLog)
+{
+    ASSERT_EQ(chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(dir.filePath(u"zorkun"_s)).constData(), 0777), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(logPath).constData(), 0666), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(dir.filePath(u"saved"_s)).constData(), 0555), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(target).constData(), 0444), 0);
+    EXPECT_EQ(withoutRootPowers([this] { return yesFailsAndKeepsEverything(false); }).toStdString(), "");
+}
+
+} // namespace
+} // namespace zorkun
