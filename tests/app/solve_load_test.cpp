@@ -1,0 +1,80 @@
+// Many solves in a row through the main window's Solve command, offscreen:
+// the log then holds exactly one complete record per solve, and the process's
+// memory does not grow with the count. (bench/solve_load.cpp runs 100,000
+// and prints the figures; this test runs fewer to stay quick.)
+#include "app/main_window_for1.h"
+#include "solver/codepage.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace zorkun {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// Resident set size in KiB.
+long residentKiB()
+{
+    QFile status(u"/proc/self/status"_s);
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+TEST(SolveLoad, TenThousandSolvesLogTenThousandRecordsInConstantMemory)
+{
+    constexpr int kWarmUp = 2'000;
+    constexpr int kCount = 10'000;
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString logPath = dir.filePath(u"zorkun/tempa.dat"_s);
+    for1 window(logPath, QLocale(QLocale::Russian, QLocale::Russia));
+    window.Show();
+
+    // Real roots and complex roots by turns, each shown like a click would.
+    const auto solve = [&window](int i) {
+        const bool complex = i % 2 == 1;
+        window.Проверка1->setChecked(complex);
+        window.Текст1->setText(u"1"_s);
+        window.Текст2->setText(complex ? u"2"_s : u"-3"_s);
+        window.Текст3->setText(complex ? u"5"_s : u"2"_s);
+        window.SkinButton1->click();
+        QCoreApplication::processEvents();
+    };
+    for (int i = 0; i < kWarmUp; ++i)
+        solve(i);
+    const long afterWarmUp = residentKiB();
+    for (int i = kWarmUp; i < kCount; ++i)
+        solve(i);
+    const long afterAll = residentKiB();
+    window.Unload();
+
+    const QByteArray real =
+        encodeAnsi(formatRecord(RecordKind::Real, {u"1"_s, u"-3"_s, u"2"_s, 1, u"2"_s, u"1"_s}));
+    const QByteArray complex =
+        encodeAnsi(formatRecord(RecordKind::Complex, {u"1"_s, u"2"_s, u"5"_s, -16, u"-1+2i"_s, u"-1-2i"_s}));
+    QFile log(logPath);
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    const QByteArray bytes = log.readAll();
+    EXPECT_EQ(bytes.size(), kCount / 2 * (real.size() + complex.size()));
+    EXPECT_TRUE(bytes == (real + complex).repeated(kCount / 2)) << "every record complete and in order";
+
+#if defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer holds freed memory back on purpose; it finds leaks
+    // itself.
+    (void)afterWarmUp;
+    (void)afterAll;
+#else
+    ASSERT_GT(afterWarmUp, 0);
+    EXPECT_LT(afterAll - afterWarmUp, 2048) << "KiB grown over " << kCount - kWarmUp << " solves";
+#endif
+}
+
+} // namespace
+} // namespace zorkun
