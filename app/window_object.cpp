@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QEvent>
+#include <QTimer>
 
 namespace zorkun {
 
@@ -77,6 +78,9 @@ void WindowObject::Unload()
     m_window = nullptr;
     window->removeEventFilter(m_watcher.get());
     window->hide();
+    // Its timers end with it, though the widgets themselves go only later.
+    for (QTimer *timer : window->findChildren<QTimer *>())
+        timer->stop();
     // Deferred: Unload() is usually called from a handler of the window's
     // own controls, which must not be destroyed under it.
     window->deleteLater();
