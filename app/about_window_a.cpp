@@ -2,9 +2,9 @@
 
 #include "ui/design.h"
 #include "ui/fonts.h"
+#include "ui/pictures.h"
 #include "ui/skin_controls.h"
 
-#include <QIcon>
 #include <QPixmap>
 
 namespace zorkun {
@@ -22,7 +22,7 @@ std::unique_ptr<QWidget> a::create()
     // No parent: a top-level window of its own, placed by the window system.
     auto window = std::make_unique<QWidget>();
     window->setObjectName(QStringLiteral("a"));
-    window->setWindowIcon(QIcon(QStringLiteral(":/icons/zorkun.png")));
+    window->setWindowIcon(programIcon());
     makeFixedWindow(window.get(), QStringLiteral("О программе"), kClientSize);
 
     i = pictureImage(window.get(), QStringLiteral("i"), twipsRect(240, 240, 975, 975));

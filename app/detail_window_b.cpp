@@ -3,9 +3,9 @@
 #include "solver/saved_solution.h"
 #include "ui/design.h"
 #include "ui/fonts.h"
+#include "ui/pictures.h"
 #include "ui/skin_controls.h"
 
-#include <QIcon>
 #include <QPixmap>
 
 namespace zorkun {
@@ -30,7 +30,7 @@ std::unique_ptr<QWidget> b::create()
 {
     auto window = std::make_unique<QWidget>();
     window->setObjectName(QStringLiteral("b"));
-    window->setWindowIcon(QIcon(QStringLiteral(":/icons/zorkun.png")));
+    window->setWindowIcon(programIcon());
     makeFixedWindow(window.get(), kTitle, kClientSize);
     window->setGeometry(QRect(kClientOnScreen, kClientSize));
 

@@ -2,6 +2,7 @@
 #include "app/data_location.h"
 #include "app/main_window_for1.h"
 #include "app/regional_settings.h"
+#include "ui/caret_blink.h"
 #include "ui/fonts.h"
 
 #include <QApplication>
@@ -16,12 +17,20 @@ int main(int argc, char *argv[])
                    stderr);
         return 1;
     }
+    // The windows redraw the same few pixels over and over (the clock each
+    // second, the floppy disk ten times a second). Through X shared memory Qt
+    // waits for the server to finish reading the last picture before drawing
+    // over it: a round trip, two more wakeups for every redraw. Plain image
+    // requests need no wait, and for windows this small they cost nothing.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zorkun"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Zorkun"));
     QApplication::setQuitOnLastWindowClosed(false);
     zorkun::ui::installFontSubstitutes();
     QApplication::setFont(zorkun::ui::defaultWindowFont());
+    const zorkun::ui::CaretBlinkTimeout caretBlink; // an idle program does not wake for the caret
 
     zorkun::WindowObject::setLastWindowUnloaded([] { QCoreApplication::quit(); });
     zorkun::for1 mainWindow(zorkun::solutionLogPath(), zorkun::userLocale());

@@ -9,10 +9,10 @@
 #include "solver/solve.h"
 #include "ui/design.h"
 #include "ui/fonts.h"
+#include "ui/pictures.h"
 #include "ui/skin_controls.h"
 #include "ui/system_colors.h"
 
-#include <QIcon>
 #include <utility>
 
 namespace zorkun {
@@ -74,7 +74,7 @@ std::unique_ptr<QWidget> for1::create()
 {
     auto window = std::make_unique<QWidget>();
     window->setObjectName(QStringLiteral("for1"));
-    window->setWindowIcon(QIcon(QStringLiteral(":/icons/zorkun.png")));
+    window->setWindowIcon(programIcon());
     setSystemBackground(window.get(), kActiveBorder);
 
     menuBar = new QMenuBar(window.get());
