@@ -7,11 +7,16 @@
 #   - over IDLE seconds each: CPU seconds and wakeups (voluntary context
 #     switches summed over all threads), with the clock display off and, after
 #     a click on its check box Проверка2, on.
-# Usage: bench/probe.sh            (RUNS=11 IDLE=10 by default)
+# A third column, the bare window with one line of text, shows what starting
+# the font system costs, which any window with text pays.
+# Usage: bench/probe.sh            (RUNS=11 IDLE=10 SETTLE=12 by default)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 RUNS=${RUNS:-11}
 IDLE=${IDLE:-10}
+# Rest before the first idle period: the program's text caret blinks for
+# 10 s after the last input, then stays still.
+SETTLE=${SETTLE:-12}
 
 scripts/deps.sh bench
 cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DZORKUN_TESTS=OFF -DZORKUN_BENCH=ON >/dev/null
@@ -72,10 +77,11 @@ snapshot() {
   done
   echo "$ticks $switches"
 }
-# Idle for $IDLE seconds; prints "CPU-seconds wakeups".
+# Idle for $IDLE seconds after $1 seconds of rest; prints "CPU-seconds
+# wakeups".
 idle() {
   local before after
-  sleep 2 # let start-up or the click settle
+  sleep "$1"
   before=$(snapshot)
   sleep "$IDLE"
   after=$(snapshot)
@@ -104,38 +110,44 @@ click_clock_box() {
 # Warm-up: font caches and the like, not counted.
 for prog in "$bare" "$ours"; do launch "$prog"; sleep 0.5; quit; done
 
-bare_ms=() ours_ms=()
+bare_ms=() label_ms=() ours_ms=() label_rss=()
 for _ in $(seq "$RUNS"); do
   launch "$bare"; bare_ms+=("$ms"); sleep 0.2; quit
+  launch "$bare" --label; label_ms+=("$ms"); sleep 0.2; label_rss+=("$(peak_rss_mb)"); quit
   launch "$ours"; ours_ms+=("$ms"); sleep 0.2; quit
 done
 bare_start=$(printf '%s\n' "${bare_ms[@]}" | median)
+label_start=$(printf '%s\n' "${label_ms[@]}" | median)
+label_peak=$(printf '%s\n' "${label_rss[@]}" | median)
 ours_start=$(printf '%s\n' "${ours_ms[@]}" | median)
 
 launch "$bare"
-read -r bare_cpu_off bare_wake_off < <(idle)
-read -r bare_cpu_on bare_wake_on < <(idle) # no clock: the same idle again
+read -r bare_cpu_off bare_wake_off < <(idle "$SETTLE")
+read -r bare_cpu_on bare_wake_on < <(idle 2) # no clock: the same idle again
 bare_rss=$(peak_rss_mb)
 quit
 
 launch "$ours"
-read -r ours_cpu_off ours_wake_off < <(idle)
+read -r ours_cpu_off ours_wake_off < <(idle "$SETTLE")
 click_clock_box
-read -r ours_cpu_on ours_wake_on < <(idle)
+read -r ours_cpu_on ours_wake_on < <(idle 2)
 ours_rss=$(peak_rss_mb)
 quit
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", b / a}'; }
+row() { printf '%-38s %12s %12s %12s   %s\n' "$@"; }
 echo "Probe on $(nproc) cores, $(awk -F': ' '/model name/ {print $2; exit}' /proc/cpuinfo), Xvfb $DISPLAY"
-printf '%-38s %12s %12s   %s\n' "" "bare window" "zorkun" "zorkun / bare (target)"
-printf '%-38s %12s %12s   %s\n' "start to first window mapped, ms" "$bare_start" "$ours_start" \
-  "$(ratio "$bare_start" "$ours_start") (<= 1.2)"
-printf '%-38s %12s %12s   %s\n' "peak RSS, MB" "$bare_rss" "$ours_rss" "$(ratio "$bare_rss" "$ours_rss") (<= 1.2)"
-printf '%-38s %12s %12s\n' "idle ${IDLE} s, clock off: CPU s" "$bare_cpu_off" "$ours_cpu_off"
-printf '%-38s %12s %12s   %s\n' "idle ${IDLE} s, clock off: wakeups" "$bare_wake_off" "$ours_wake_off" \
+row "" "bare window" "zorkun" "bare+label" "zorkun / bare (target)"
+row "start to first window mapped, ms" "$bare_start" "$ours_start" "$label_start" \
+  "$(ratio "$bare_start" "$ours_start") (<= 1.2); / bare+label $(ratio "$label_start" "$ours_start")"
+row "peak RSS, MB" "$bare_rss" "$ours_rss" "$label_peak" \
+  "$(ratio "$bare_rss" "$ours_rss") (<= 1.2); / bare+label $(ratio "$label_peak" "$ours_rss")"
+row "idle ${IDLE} s, clock off: CPU s" "$bare_cpu_off" "$ours_cpu_off" ""
+row "idle ${IDLE} s, clock off: wakeups" "$bare_wake_off" "$ours_wake_off" "" \
   "+$((ours_wake_off - bare_wake_off)) (<= +0)"
-printf '%-38s %12s %12s\n' "idle ${IDLE} s, clock on: CPU s" "$bare_cpu_on" "$ours_cpu_on"
-printf '%-38s %12s %12s   %s\n' "idle ${IDLE} s, clock on: wakeups" "$bare_wake_on" "$ours_wake_on" \
+row "idle ${IDLE} s, clock on: CPU s" "$bare_cpu_on" "$ours_cpu_on" ""
+row "idle ${IDLE} s, clock on: wakeups" "$bare_wake_on" "$ours_wake_on" "" \
   "+$((ours_wake_on - bare_wake_on)) (<= +${IDLE}, one a second)"
-echo "start-up runs, ms: bare ${bare_ms[*]}"
-echo "                   zorkun ${ours_ms[*]}"
+echo "start-up runs, ms: bare       ${bare_ms[*]}"
+echo "                   zorkun     ${ours_ms[*]}"
+echo "                   bare+label ${label_ms[*]}"
