@@ -15,7 +15,9 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 using namespace zorkun;
 using namespace Qt::StringLiterals;
@@ -40,6 +42,14 @@ bool writeTenThousandRecords()
     SolutionLog(logPath()).append(RecordKind::Real, real); // creates the folder
     QFile file(logPath());
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+// Both take some 150 ms an iteration and allocate a hundred megabytes; the
+// fastest of five repetitions stands least in the way of the rest of the
+// machine.
+double fastest(const std::vector<double> &times)
+{
+    return *std::min_element(times.begin(), times.end());
 }
 
 void dropDeferredDeletes()
@@ -70,7 +80,12 @@ void showDetailWindow(benchmark::State &state)
     }
     state.counters["chars"] = static_cast<double>(shown);
 }
-BENCHMARK(showDetailWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(showDetailWindow)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0)
+    ->Repetitions(5)
+    ->ComputeStatistics("min", fastest)
+    ->ReportAggregatesOnly(true);
 
 // The yardstick: the same text, already in memory, given to a new bare box.
 void bareSetPlainText(benchmark::State &state)
@@ -89,7 +104,12 @@ void bareSetPlainText(benchmark::State &state)
     }
     state.counters["chars"] = static_cast<double>(text.size());
 }
-BENCHMARK(bareSetPlainText)->Unit(benchmark::kMillisecond);
+BENCHMARK(bareSetPlainText)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(1.0)
+    ->Repetitions(5)
+    ->ComputeStatistics("min", fastest)
+    ->ReportAggregatesOnly(true);
 
 } // namespace
 

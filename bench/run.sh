@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Builds the benchmarks in build/bench (Release) and prints their figures:
+# the core (numeric text, Solve, one append, reading a 10,000-record log),
+# window b shown on that log beside a bare QPlainTextEdit given the same text,
+# and 100,000 solves through the main window. Offscreen; no display needed.
+# The whole-program figures under Xvfb come from bench/probe.sh.
+# Usage: bench/run.sh [COUNT]   (solves of the load run, 100,000 by default)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh bench
+cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DZORKUN_TESTS=OFF -DZORKUN_BENCH=ON >/dev/null
+cmake --build build/bench -j"$(nproc)" --target zorkun_solver_bench zorkun_window_bench zorkun_solve_load >/dev/null
+
+export QT_QPA_PLATFORM=offscreen
+XDG_RUNTIME_DIR=$(mktemp -d)
+export XDG_RUNTIME_DIR
+trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+
+echo "Benchmarks on $(nproc) cores, $(awk -F': ' '/model name/ {print $2; exit}' /proc/cpuinfo)"
+build/bench/bench/zorkun_solver_bench
+build/bench/bench/zorkun_window_bench
+echo
+build/bench/bench/zorkun_solve_load "${1:-100000}"
