@@ -14,8 +14,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 RUNS=${RUNS:-11}
 IDLE=${IDLE:-10}
-# Rest before the first idle period: the program's text caret blinks for
-# 10 s after the last input, then stays still.
+# Rest before each idle period of the program: its text caret blinks, and it
+# counts down to stopping the blinking, for 10 s after the last input.
 SETTLE=${SETTLE:-12}
 
 scripts/deps.sh bench
@@ -130,7 +130,7 @@ quit
 launch "$ours"
 read -r ours_cpu_off ours_wake_off < <(idle "$SETTLE")
 click_clock_box
-read -r ours_cpu_on ours_wake_on < <(idle 2)
+read -r ours_cpu_on ours_wake_on < <(idle "$SETTLE") # the click was input too
 ours_rss=$(peak_rss_mb)
 quit
 
