@@ -54,9 +54,9 @@ std::unique_ptr<QWidget> a::create()
 
     // Both frames are decoded here, once per window; the steps only swap them.
     Рисунок1 = pictureHolder(window.get(), QStringLiteral("Рисунок1"), twipsRect(1680, 2520, 975, 495),
-                             QPixmap(QStringLiteral(":/pictures/tiger_roar.jpg")));
+                             compiledPicture(QStringLiteral(":/pictures/tiger_roar.jpg")));
     Рисунок2 = pictureHolder(window.get(), QStringLiteral("Рисунок2"), twipsRect(480, 2520, 975, 495),
-                             QPixmap(QStringLiteral(":/pictures/tiger_calm.jpg")));
+                             compiledPicture(QStringLiteral(":/pictures/tiger_calm.jpg")));
     m_rotation.emplace(i, Рисунок1, Рисунок2);
 
     Часы1 = new QTimer(window.get());

@@ -61,9 +61,9 @@ std::unique_ptr<QWidget> b::create()
     // Both frames are decoded here, once per window; the rotation only moves
     // them between the holders.
     Рисунок1 = pictureHolder(window.get(), QStringLiteral("Рисунок1"), twipsRect(120, 240, 255, 495),
-                             QPixmap(QStringLiteral(":/pictures/floppy_red.jpg")));
+                             compiledPicture(QStringLiteral(":/pictures/floppy_red.jpg")));
     Рисунок2 = pictureHolder(window.get(), QStringLiteral("Рисунок2"), twipsRect(360, 240, 255, 495),
-                             QPixmap(QStringLiteral(":/pictures/floppy_black.jpg")));
+                             compiledPicture(QStringLiteral(":/pictures/floppy_black.jpg")));
     i = pictureImage(window.get(), QStringLiteral("i"), twipsRect(2160, 2880, 375, 495));
     m_rotation.emplace(i, Рисунок1, Рисунок2);
 

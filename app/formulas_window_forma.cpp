@@ -30,7 +30,8 @@ std::unique_ptr<QWidget> форма::create()
     window->resize(kClientSize);
 
     // Back to front: the button lies over the lower right corner of Метка2.
-    Метка1 = plainLabel(window.get(), QStringLiteral("Метка1"), kDiscriminant, twipsRect(600, 240, 3015, 495));
+    Метка1 =
+        plainLabel(window.get(), QStringLiteral("Метка1"), kDiscriminant, twipsRect(600, 240, 3015, 495));
     Метка1->setFont(designFont(QStringLiteral("Tahoma"), 8.25, kBoldItalic));
     // The vertical-writing face name goes to font selection as it stands;
     // the text is still laid out in horizontal lines.

@@ -25,6 +25,9 @@ const QString kTitle = QStringLiteral("Зоркун квадратных  ура
 constexpr QPoint kClientOnScreen = twipsPoint(1635, 1920);
 constexpr QSize kClientSize = twipsSize(4950, 3270);
 constexpr int kFirstTickMs = 1;
+// Aimed just past each second boundary: the timer's clock and the wall clock
+// differ a little, and a tick that came early would show the old second.
+constexpr int kBoundarySlackMs = 1;
 
 QFont labelFont()
 {
@@ -243,7 +246,7 @@ void for1::Часы1_Timer()
     if (Проверка2->checkState() != Qt::Unchecked) {
         const QTime now = m_clock();
         Метка8->setText(longTimeText(now, m_locale));
-        Часы1->start(1000 - now.msec());
+        Часы1->start(1000 - now.msec() + kBoundarySlackMs);
     } else {
         Метка8->setText(QString());
         Часы1->stop();

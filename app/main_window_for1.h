@@ -37,8 +37,7 @@ public:
     // Controls, valid while the window is loaded.
     QPointer<QMenuBar> menuBar;
     QPointer<QAction> vvvvvv, а, ыы, abo;
-    QPointer<QLabel> Метка1, Метка2, Метка3, Метка4, Метка5, Метка6, Метка7, Метка8, Метка9,
-        Метка10;
+    QPointer<QLabel> Метка1, Метка2, Метка3, Метка4, Метка5, Метка6, Метка7, Метка8, Метка9, Метка10;
     QPointer<QLineEdit> Текст1, Текст2, Текст3, x1, x2;
     QPointer<QCheckBox> Проверка1, Проверка2;
     QPointer<QGroupBox> Рамка1;

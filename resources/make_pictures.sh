@@ -4,30 +4,12 @@
 #   pictures/floppy_*.svg       -> pictures/floppy_*.jpg  (32 x 32)
 #   pictures/tiger_*.svg        -> pictures/tiger_*.jpg   (64 x 64)
 # Needs rsvg-convert (librsvg2-bin) and ImageMagick's convert (imagemagick).
-# As root it installs them with apt-get; otherwise it prints the sudo line.
+# scripts/deps.sh installs them when missing.
 # Usage: resources/make_pictures.sh   (from any folder)
 set -euo pipefail
 cd "$(dirname "$0")"
 
-have_convert() {
-  convert -version 2>/dev/null | grep -q ImageMagick
-}
-
-missing=()
-command -v rsvg-convert >/dev/null 2>&1 || missing+=(librsvg2-bin)
-have_convert || missing+=(imagemagick)
-if [ ${#missing[@]} -gt 0 ]; then
-  if [ "$(id -u)" -eq 0 ]; then
-    export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq
-    apt-get install -y -qq --no-install-recommends "${missing[@]}"
-  else
-    echo "Some tools are missing. Install them with:" >&2
-    echo "  sudo apt-get install ${missing[*]}" >&2
-    echo "then run this script again." >&2
-    exit 1
-  fi
-fi
+../scripts/deps.sh tools librsvg2-bin imagemagick
 
 # svg size png: renders an SVG to a square PNG with alpha (8 bits a channel).
 png() {

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that the build, the program and the tests need.
-# Usage: scripts/deps.sh run|test|bench
+# Usage: scripts/deps.sh run|test|bench|tools [more packages...]
+# (tools: only the packages named after it, for the helper scripts.)
 # As root it runs apt-get; otherwise it prints the sudo line and stops.
 set -euo pipefail
 
@@ -8,10 +9,13 @@ common=(g++ cmake make pkg-config qt6-base-dev fonts-dejavu-core fonts-urw-base3
 case "${1:-}" in
   run)  wanted=("${common[@]}") ;;
   test) wanted=("${common[@]}" libgtest-dev libgmock-dev desktop-file-utils appstream
-                 clang libclang-rt-14-dev libbenchmark-dev) ;;
+                 clang libclang-rt-14-dev libbenchmark-dev clang-format) ;;
   bench) wanted=("${common[@]}" libbenchmark-dev libx11-dev xvfb xdotool) ;;
-  *) echo "usage: $0 run|test|bench" >&2; exit 2 ;;
+  tools) wanted=() ;;
+  *) echo "usage: $0 run|test|bench|tools [packages...]" >&2; exit 2 ;;
 esac
+shift
+wanted+=("$@")
 
 missing=()
 for p in "${wanted[@]}"; do

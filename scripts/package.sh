@@ -4,16 +4,11 @@
 # mapped. Run as root (it installs packages).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh run
 if [ "$(id -u)" -ne 0 ]; then
   echo "scripts/package.sh installs the package: run it as root (sudo scripts/package.sh)." >&2
   exit 1
 fi
-export DEBIAN_FRONTEND=noninteractive
-for p in dpkg-dev xvfb xauth xdotool; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" \
-    || apt-get install -y -qq --no-install-recommends "$p"
-done
+scripts/deps.sh run dpkg-dev xvfb xauth xdotool
 
 cmake -S . -B build/package -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
   -DZORKUN_TESTS=OFF >/dev/null

@@ -5,20 +5,7 @@
 # would, and saves each window with its frame in docs/screenshots/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/deps.sh run
-need=(xvfb xauth xdotool imagemagick openbox)
-missing=()
-for p in "${need[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  if [ "$(id -u)" -eq 0 ]; then
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
-  else
-    echo "Install first: sudo apt-get install ${missing[*]}" >&2
-    exit 1
-  fi
-fi
+scripts/deps.sh run xvfb xauth xdotool imagemagick openbox x11-utils
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DZORKUN_TESTS=OFF >/dev/null
 cmake --build build/release --target zorkun -j"$(nproc)"
 

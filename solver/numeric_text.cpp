@@ -115,8 +115,7 @@ std::optional<double> textToDouble(QStringView text, QChar separator)
     const char *first = number->ascii.data();
     const char *last = first + number->ascii.size();
     double value = 0.0;
-    const std::from_chars_result result =
-        std::from_chars(first, last, value, std::chars_format::general);
+    const std::from_chars_result result = std::from_chars(first, last, value, std::chars_format::general);
     if (result.ptr != last)
         return std::nullopt;
     if (result.ec == std::errc::result_out_of_range) {
@@ -164,8 +163,8 @@ QString doubleToText(double value, QChar separator)
     // setlocale. "general" with precision 15 is %.15g: the shortest form,
     // exponent form below 1e-4 and from 1e15 on, at least two exponent digits.
     char buffer[64];
-    const std::to_chars_result result = std::to_chars(
-        buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+    const std::to_chars_result result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
     QString text;
     text.reserve(result.ptr - buffer);
     for (const char *p = buffer; p != result.ptr; ++p) {

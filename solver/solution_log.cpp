@@ -18,9 +18,9 @@ const QString kEquation = QStringLiteral("уровнение которое вы
 const QString kSquare = QStringLiteral("x(квадрат)");
 const QString kDiscriminant = QStringLiteral("дискриминант этого уровнения равен");
 const QString kComplexNote = QStringLiteral("(Уровнение решалось с помощью компелексных чисел)");
-const QString kFormula = QStringLiteral(
-    "корни уровнения которые вычисляются по формуле x1,x2=-b +/- корень из дискриминанта "
-    "делить на 2 умноженное на число перед x(Квадрат)");
+const QString kFormula =
+    QStringLiteral("корни уровнения которые вычисляются по формуле x1,x2=-b +/- корень из дискриминанта "
+                   "делить на 2 умноженное на число перед x(Квадрат)");
 const QString kComplexRoots = QStringLiteral("Корни этого уровнения:  ");
 const QString kRealRoots = QStringLiteral("Корни этого уровнения x1=");
 

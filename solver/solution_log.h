@@ -13,9 +13,9 @@ namespace zorkun {
 enum class RecordKind { Complex, Real };
 
 struct RecordFields {
-    QString a, b, c;       // coefficient texts as the boxes hold them
+    QString a, b, c; // coefficient texts as the boxes hold them
     std::int32_t discriminant = 0;
-    QString x1, x2;        // root texts as the boxes hold them
+    QString x1, x2; // root texts as the boxes hold them
 };
 
 // The record's lines, each ended by CR LF, exactly as written to the file.

@@ -62,8 +62,7 @@ SolveResult complexRoots(double a, double b, std::int32_t d, QChar separator)
         return {};
     const QString reText = doubleToText(*re, separator);
     const QString imText = doubleToText(*im, separator);
-    return {SolveOutcome::ComplexRoots, d, reText + u'+' + imText + u'i',
-            reText + u'-' + imText + u'i'};
+    return {SolveOutcome::ComplexRoots, d, reText + u'+' + imText + u'i', reText + u'-' + imText + u'i'};
 }
 
 SolveResult realRoots(double a, double b, std::int32_t d)
@@ -85,8 +84,8 @@ SolveResult realRoots(double a, double b, std::int32_t d)
 
 } // namespace
 
-SolveResult solveQuadratic(QStringView aText, QStringView bText, QStringView cText,
-                           bool complexMode, QChar separator)
+SolveResult solveQuadratic(QStringView aText, QStringView bText, QStringView cText, bool complexMode,
+                           QChar separator)
 {
     const std::optional<double> a = textToDouble(aText, separator);
     const std::optional<double> b = textToDouble(bText, separator);

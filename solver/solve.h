@@ -38,7 +38,7 @@ inline const QString kNoRealRootsMessage =
 // the 32-bit range (infinite or NaN counts as outside), or when the difference
 // of the two rounded integers does. a = 0 and roots beyond the 32-bit range
 // (or complex parts beyond the double range) are silent failures.
-[[nodiscard]] SolveResult solveQuadratic(QStringView a, QStringView b, QStringView c,
-                                         bool complexMode, QChar separator);
+[[nodiscard]] SolveResult solveQuadratic(QStringView a, QStringView b, QStringView c, bool complexMode,
+                                         QChar separator);
 
 } // namespace zorkun

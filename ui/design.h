@@ -15,7 +15,8 @@
 namespace zorkun::ui {
 
 // Names a control and places it at a rectangle given in twips.
-template <typename W> W *place(W *widget, const QString &name, QRect twipsGeometry)
+template <typename W>
+W *place(W *widget, const QString &name, QRect twipsGeometry)
 {
     widget->setObjectName(name);
     widget->setGeometry(twipsGeometry);

@@ -5,9 +5,7 @@
 
 namespace zorkun::ui {
 
-SaveDialog::SaveDialog(QWidget *parentWindow) : QObject(parentWindow), m_parentWindow(parentWindow)
-{
-}
+SaveDialog::SaveDialog(QWidget *parentWindow) : QObject(parentWindow), m_parentWindow(parentWindow) {}
 
 bool SaveDialog::ShowSave()
 {

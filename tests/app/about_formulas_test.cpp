@@ -64,10 +64,16 @@ struct AuxWindow {
 };
 
 const AuxWindow kAuxWindows[] = {
-    {"форма", &for1::а_Click, [](const for1 &m) -> WindowObject * { return m.formulasWindow(); },
-     [](WindowObject &w) -> QPushButton * { return static_cast<форма &>(w).К1; }, {312, 142}},
-    {"a", &for1::abo_Click, [](const for1 &m) -> WindowObject * { return m.aboutWindow(); },
-     [](WindowObject &w) -> QPushButton * { return static_cast<a &>(w).Комманда1; }, {320, 200}},
+    {"форма",
+     &for1::а_Click,
+     [](const for1 &m) -> WindowObject * { return m.formulasWindow(); },
+     [](WindowObject &w) -> QPushButton * { return static_cast<форма &>(w).К1; },
+     {312, 142}},
+    {"a",
+     &for1::abo_Click,
+     [](const for1 &m) -> WindowObject * { return m.aboutWindow(); },
+     [](WindowObject &w) -> QPushButton * { return static_cast<a &>(w).Комманда1; },
+     {320, 200}},
 };
 
 // Each character as its script: 'L' a Latin letter, 'C' a Cyrillic one,
@@ -121,7 +127,10 @@ void expectOnlyFocusableControl(QWidget *window, QPushButton *button)
     EXPECT_EQ(button->font(), window->font());
 }
 
-QImage rgb(const QPixmap &pixmap) { return pixmap.toImage().convertToFormat(QImage::Format_RGB32); }
+QImage rgb(const QPixmap &pixmap)
+{
+    return pixmap.toImage().convertToFormat(QImage::Format_RGB32);
+}
 
 TEST_F(AboutFormulasTest, FormulasWindowHasTheDesignLayout)
 {
@@ -149,8 +158,8 @@ TEST_F(AboutFormulasTest, FormulasWindowHasTheDesignLayout)
     EXPECT_EQ(w->childAt(230, 108), f.К1.data()) << "the button lies over Метка2's corner";
     EXPECT_TRUE(f.Метка2->geometry().contains(230, 108));
 
-    expectFonts(w, {{u"Метка1", u"Tahoma", 8.25, true, true},
-                    {u"Метка2", u"@Arial Unicode MS", 8.25, true, true}});
+    expectFonts(
+        w, {{u"Метка1", u"Tahoma", 8.25, true, true}, {u"Метка2", u"@Arial Unicode MS", 8.25, true, true}});
     expectOnlyFocusableControl(w, f.К1);
 }
 

@@ -22,8 +22,8 @@ class AccessibilityTest : public ::testing::Test {
 protected:
     void TearDown() override
     {
-        for (WindowObject *w : std::initializer_list<WindowObject *>{
-                 main.detailWindow(), main.aboutWindow(), main.formulasWindow(), &main})
+        for (WindowObject *w : std::initializer_list<WindowObject *>{main.detailWindow(), main.aboutWindow(),
+                                                                     main.formulasWindow(), &main})
             if (w)
                 w->Unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -18,8 +18,8 @@
 #include <QFileDialog>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QTextBlock>
 #include <QTest>
+#include <QTextBlock>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -103,7 +103,10 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         ASSERT_EQ(file.write(bytes), bytes.size());
     }
-    void solved(RecordKind kind, const RecordFields &fields) { ASSERT_TRUE(main->log().append(kind, fields)); }
+    void solved(RecordKind kind, const RecordFields &fields)
+    {
+        ASSERT_TRUE(main->log().append(kind, fields));
+    }
 
     static std::optional<QByteArray> bytesOf(const QString &path)
     {
@@ -183,16 +186,17 @@ TEST_P(ShowingTheLog, ShowsTheItemsOneALineAndHidesTheMainWindow)
 
 INSTANTIATE_TEST_SUITE_P(
     LogStates, ShowingTheLog,
-    ::testing::Values(
-        LogCase{"OneRealRootsRecord", recordBytes(RecordKind::Real, kRealExample), kRealShown, kRealShown},
-        LogCase{"TwoRecords",
-                recordBytes(RecordKind::Real, kRealExample) + recordBytes(RecordKind::Complex, kComplexExample),
-                kRealShown + kComplexShown, kRealShown + kComplexShown},
-        LogCase{"EmptyFile", QByteArray(), QString(), QString()},
-        LogCase{"NoLog", std::nullopt, u" "_s, QString()},
-        // Content the program never writes: the items before the error are
-        // collected, the box keeps its blank.
-        LogCase{"UnclosedQuote", QByteArray("x1=2,\"open"), u" "_s, u"x1=2\r\n"_s}),
+    ::testing::Values(LogCase{"OneRealRootsRecord", recordBytes(RecordKind::Real, kRealExample), kRealShown,
+                              kRealShown},
+                      LogCase{"TwoRecords",
+                              recordBytes(RecordKind::Real, kRealExample)
+                                  + recordBytes(RecordKind::Complex, kComplexExample),
+                              kRealShown + kComplexShown, kRealShown + kComplexShown},
+                      LogCase{"EmptyFile", QByteArray(), QString(), QString()},
+                      LogCase{"NoLog", std::nullopt, u" "_s, QString()},
+                      // Content the program never writes: the items before the error are
+                      // collected, the box keeps its blank.
+                      LogCase{"UnclosedQuote", QByteArray("x1=2,\"open"), u" "_s, u"x1=2\r\n"_s}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(DetailWindowTest, CollectedTextGrowsAtEveryShowingAndIsNeverEmptied)
@@ -387,7 +391,7 @@ TEST_F(DetailWindowTest, TheRealSaveAsDialogFiltersTextFilesAndAddsTheirExtensio
         EXPECT_EQ(dialog->parentWidget(), window);
         EXPECT_EQ(dialog->windowModality(), Qt::ApplicationModal);
         dialog->setDirectory(dir.path());
-        dialog->selectFile(u"решение"_s); // typed without an extension
+        dialog->selectFile(u"решение"_s);         // typed without an extension
         static_cast<QDialog *>(dialog)->accept(); // the Save button
     });
     w.SkinButton1->click();
@@ -455,8 +459,11 @@ TEST_F(DetailWindowTest, FloppyDiskShowsRedForTwoIntervalsThenBlinks)
 
     // i, Рисунок1, Рисунок2 after the load step and after each tick; only the
     // two decoded pictures ever move.
-    const QPixmap *states[][3] = {{&red, &red, &black},   {&red, &black, &red}, {&black, &red, &black},
-                                  {&red, &black, &red},   {&black, &red, &black}};
+    const QPixmap *states[][3] = {{&red, &red, &black},
+                                  {&red, &black, &red},
+                                  {&black, &red, &black},
+                                  {&red, &black, &red},
+                                  {&black, &red, &black}};
     for (std::size_t tick = 0; tick < std::size(states); ++tick) {
         if (tick > 0)
             w.Часы1_Timer();

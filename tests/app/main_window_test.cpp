@@ -50,8 +50,8 @@ protected:
     [[nodiscard]] QString logPath() const { return dir.filePath(QStringLiteral("zorkun/tempa.dat")); }
     [[nodiscard]] QStringList boxes() const
     {
-        return {window.Текст1->text(), window.Текст2->text(), window.Текст3->text(),
-                window.x1->text(), window.x2->text()};
+        return {window.Текст1->text(), window.Текст2->text(), window.Текст3->text(), window.x1->text(),
+                window.x2->text()};
     }
 
     QTemporaryDir dir;
@@ -132,8 +132,8 @@ TEST_F(MainWindowTest, OpensWithTheDesignValues)
 
 TEST_F(MainWindowTest, TabOrderFollowsTheDesign)
 {
-    const QWidget *expected[] = {window.Текст1, window.Текст2, window.Текст3, window.x1,
-                                 window.x2, window.Проверка1, window.SkinButton1, window.SkinButton2,
+    const QWidget *expected[] = {window.Текст1,      window.Текст2,    window.Текст3,      window.x1,
+                                 window.x2,          window.Проверка1, window.SkinButton1, window.SkinButton2,
                                  window.SkinButton3, window.Проверка2, window.Текст1};
     const QWidget *current = window.Текст1;
     for (std::size_t i = 1; i < std::size(expected); ++i) {
@@ -192,9 +192,8 @@ TEST_F(MainWindowTest, NumericEntryFilterJudgesTheWholeText)
         const char16_t *expected;
     };
     const Case cases[] = {
-        {u"-", u""},      {u"12", u"12"},  {u"12a", u""},   {u"1e5", u"5"},
-        {u",5", u"5"},    {u"0,5", u"0,5"}, {u"1,5", u"1,5"}, {u" 7", u"7"},
-        {u"1,,", u""},    {u"1.5", u"5"},
+        {u"-", u""},      {u"12", u"12"},   {u"12a", u""}, {u"1e5", u"5"}, {u",5", u"5"},
+        {u"0,5", u"0,5"}, {u"1,5", u"1,5"}, {u" 7", u"7"}, {u"1,,", u""},  {u"1.5", u"5"},
     };
     for (const Case &c : cases) {
         window.Текст2->setText(QString());
@@ -332,12 +331,12 @@ TEST_F(MainWindowTest, ClockFollowsTheCheckBoxAndWakesOnlyWhenTheCaptionCanChang
     EXPECT_EQ(window.Часы1->interval(), 0) << "a change shows at once";
     window.Часы1_Timer();
     EXPECT_EQ(window.Метка8->text(), QStringLiteral("03:55:58"));
-    EXPECT_EQ(window.Часы1->interval(), 750) << "next second boundary";
+    EXPECT_EQ(window.Часы1->interval(), 751) << "just past the next second boundary";
 
     now = QTime(3, 55, 59, 0);
     window.Часы1_Timer();
     EXPECT_EQ(window.Метка8->text(), QStringLiteral("03:55:59"));
-    EXPECT_EQ(window.Часы1->interval(), 1000);
+    EXPECT_EQ(window.Часы1->interval(), 1001);
 
     window.Проверка2->setChecked(false);
     EXPECT_EQ(window.Часы1->interval(), 0);

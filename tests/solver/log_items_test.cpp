@@ -37,41 +37,35 @@ TEST_P(SplitLogItems, CutsAtCommasAndLineEnds)
 
 INSTANTIATE_TEST_SUITE_P(
     Delimiters, SplitLogItems,
-    testing::Values(
-        ItemsCase{"empty_text", u"", {}},
-        ItemsCase{"one_item_without_line_end", u"abc", {"abc"}},
-        ItemsCase{"crlf_is_one_line_end", u"a\r\nb\r\n", {"a", "b"}},
-        ItemsCase{"lone_cr", u"a\rb", {"a", "b"}},
-        ItemsCase{"lone_lf", u"a\nb", {"a", "b"}},
-        ItemsCase{"lf_then_cr_is_two_line_ends", u"a\n\rb", {"a", "", "b"}},
-        ItemsCase{"comma", u"a,b", {"a", "b"}},
-        ItemsCase{"two_commas", u"a,,b", {"a", "", "b"}},
-        ItemsCase{"comma_at_line_end", u"a,\r\nb", {"a", "", "b"}},
-        ItemsCase{"comma_at_end_of_file", u"a,", {"a"}},
-        ItemsCase{"empty_lines", u"a\r\n\r\n\r\nb", {"a", "", "", "b"}},
-        ItemsCase{"only_a_line_end", u"\r\n", {""}},
-        ItemsCase{"leading_comma", u",a", {"", "a"}}));
+    testing::Values(ItemsCase{"empty_text", u"", {}}, ItemsCase{"one_item_without_line_end", u"abc", {"abc"}},
+                    ItemsCase{"crlf_is_one_line_end", u"a\r\nb\r\n", {"a", "b"}},
+                    ItemsCase{"lone_cr", u"a\rb", {"a", "b"}}, ItemsCase{"lone_lf", u"a\nb", {"a", "b"}},
+                    ItemsCase{"lf_then_cr_is_two_line_ends", u"a\n\rb", {"a", "", "b"}},
+                    ItemsCase{"comma", u"a,b", {"a", "b"}}, ItemsCase{"two_commas", u"a,,b", {"a", "", "b"}},
+                    ItemsCase{"comma_at_line_end", u"a,\r\nb", {"a", "", "b"}},
+                    ItemsCase{"comma_at_end_of_file", u"a,", {"a"}},
+                    ItemsCase{"empty_lines", u"a\r\n\r\n\r\nb", {"a", "", "", "b"}},
+                    ItemsCase{"only_a_line_end", u"\r\n", {""}},
+                    ItemsCase{"leading_comma", u",a", {"", "a"}}));
 
 INSTANTIATE_TEST_SUITE_P(
     Blanks, SplitLogItems,
-    testing::Values(
-        ItemsCase{"dropped_at_both_ends_kept_inside", u"  x1=2  x2=1  \r\n", {"x1=2  x2=1"}},
-        ItemsCase{"tabs_count_as_blanks", u"\ta\t,\t b \t", {"a", "b"}},
-        ItemsCase{"blanks_next_to_a_comma", u"1 , 2", {"1", "2"}},
-        ItemsCase{"blank_item", u"a,   ,b", {"a", "", "b"}},
-        ItemsCase{"other_spaces_stay", u"\u00A0a\u00A0", {"\u00A0a\u00A0"}}));
+    testing::Values(ItemsCase{"dropped_at_both_ends_kept_inside", u"  x1=2  x2=1  \r\n", {"x1=2  x2=1"}},
+                    ItemsCase{"tabs_count_as_blanks", u"\ta\t,\t b \t", {"a", "b"}},
+                    ItemsCase{"blanks_next_to_a_comma", u"1 , 2", {"1", "2"}},
+                    ItemsCase{"blank_item", u"a,   ,b", {"a", "", "b"}},
+                    ItemsCase{"other_spaces_stay", u"\u00A0a\u00A0", {"\u00A0a\u00A0"}}));
 
 INSTANTIATE_TEST_SUITE_P(
     Quotes, SplitLogItems,
-    testing::Values(
-        ItemsCase{"commas_and_line_ends_inside", u"\"x, y\r\nz\",w", {"x, y\r\nz", "w"}},
-        ItemsCase{"blanks_inside_kept", u"  \" a \"  ,b", {" a ", "b"}},
-        ItemsCase{"empty_quoted_item", u"\"\"\r\n", {""}},
-        ItemsCase{"after_closing_quote_dropped", u"\"a\"junk,b", {"a", "b"}},
-        ItemsCase{"after_closing_quote_dropped_to_line_end", u"\"a\" x\ny", {"a", "y"}},
-        ItemsCase{"quote_inside_an_item_is_plain", u"a\"b,c", {"a\"b", "c"}},
-        ItemsCase{"unclosed_quote_keeps_items_before", u"a,b\r\n\"cd,e", {"a", "b"}, false},
-        ItemsCase{"lone_quote", u"\"", {}, false}));
+    testing::Values(ItemsCase{"commas_and_line_ends_inside", u"\"x, y\r\nz\",w", {"x, y\r\nz", "w"}},
+                    ItemsCase{"blanks_inside_kept", u"  \" a \"  ,b", {" a ", "b"}},
+                    ItemsCase{"empty_quoted_item", u"\"\"\r\n", {""}},
+                    ItemsCase{"after_closing_quote_dropped", u"\"a\"junk,b", {"a", "b"}},
+                    ItemsCase{"after_closing_quote_dropped_to_line_end", u"\"a\" x\ny", {"a", "y"}},
+                    ItemsCase{"quote_inside_an_item_is_plain", u"a\"b,c", {"a\"b", "c"}},
+                    ItemsCase{"unclosed_quote_keeps_items_before", u"a,b\r\n\"cd,e", {"a", "b"}, false},
+                    ItemsCase{"lone_quote", u"\"", {}, false}));
 
 TEST(SplitLogItems, ReadsTheRealRootsRecordAsFiveItems)
 {

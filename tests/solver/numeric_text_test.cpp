@@ -41,51 +41,50 @@ TEST_P(NumericTextGrammar, AcceptsExactlyTheNumericForms)
     EXPECT_EQ(textToDouble(QStringView(c.text), c.separator).has_value(), c.numeric);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, NumericTextGrammar,
-    testing::Values(
-        // digits, signs, blanks
-        GrammarCase{u"1", kComma, true}, GrammarCase{u"0", kComma, true},
-        GrammarCase{u"-3", kComma, true}, GrammarCase{u"+2", kComma, true},
-        GrammarCase{u"   12   ", kComma, true}, GrammarCase{u" -1", kComma, true},
-        GrammarCase{u"007", kComma, true},
-        // the separator before, among, after the digits
-        GrammarCase{u",5", kComma, true}, GrammarCase{u"5,", kComma, true},
-        GrammarCase{u"2,5", kComma, true}, GrammarCase{u"-,5", kComma, true},
-        GrammarCase{u"+5,", kComma, true},
-        // exponents
-        GrammarCase{u"1e5", kComma, true}, GrammarCase{u"1E5", kComma, true},
-        GrammarCase{u"1e+05", kComma, true}, GrammarCase{u"2,5E-3", kComma, true},
-        GrammarCase{u",5e3", kComma, true}, GrammarCase{u"5,e3", kComma, true},
-        GrammarCase{u" 1e5 ", kComma, true},
-        // the other separator
-        GrammarCase{u"1.5", kPoint, true}, GrammarCase{u".5", kPoint, true},
-        GrammarCase{u"1,5", kPoint, false}, GrammarCase{u"1.5", kComma, false},
-        GrammarCase{u".5", kComma, false},
-        // not numeric
-        GrammarCase{u"", kComma, false}, GrammarCase{u" ", kComma, false},
-        GrammarCase{u"    ", kComma, false}, GrammarCase{u"+", kComma, false},
-        GrammarCase{u"-", kComma, false}, GrammarCase{u",", kComma, false},
-        GrammarCase{u" , ", kComma, false}, GrammarCase{u"-,", kComma, false},
-        GrammarCase{u",,", kComma, false}, GrammarCase{u"1,2,3", kComma, false},
-        GrammarCase{u"1,,", kComma, false}, GrammarCase{u"++1", kComma, false},
-        GrammarCase{u"+-1", kComma, false}, GrammarCase{u"1e", kComma, false},
-        GrammarCase{u"1e+", kComma, false}, GrammarCase{u"1E-", kComma, false},
-        GrammarCase{u"e5", kComma, false}, GrammarCase{u",e5", kComma, false},
-        GrammarCase{u"1e5e5", kComma, false}, GrammarCase{u"1e1,5", kComma, false},
-        GrammarCase{u"1e5,", kComma, false}, GrammarCase{u"1 e5", kComma, false},
-        GrammarCase{u"1e 5", kComma, false}, GrammarCase{u"1 000", kComma, false},
-        GrammarCase{u"- 1", kComma, false}, GrammarCase{u"1-", kComma, false},
-        GrammarCase{u"(1)", kComma, false}, GrammarCase{u"1a", kComma, false},
-        GrammarCase{u"abc", kComma, false}, GrammarCase{u"0x1A", kComma, false},
-        GrammarCase{u"&H10", kComma, false}, GrammarCase{u"1d5", kComma, false},
-        GrammarCase{u"inf", kComma, false}, GrammarCase{u"nan", kComma, false},
-        GrammarCase{u"1р", kComma, false},
-        // blanks are U+0020 only; digits are ASCII only
-        GrammarCase{u"\t1", kComma, false}, GrammarCase{u"1\u00A0", kComma, false},
-        GrammarCase{u"1\u00A0000", kComma, false}, GrammarCase{u"\uFF11", kComma, false},
-        GrammarCase{u"\u0663", kComma, false}, GrammarCase{u"1\u2212", kComma, false},
-        GrammarCase{u"\u22121", kComma, false}));
+INSTANTIATE_TEST_SUITE_P(Table, NumericTextGrammar,
+                         testing::Values(
+                             // digits, signs, blanks
+                             GrammarCase{u"1", kComma, true}, GrammarCase{u"0", kComma, true},
+                             GrammarCase{u"-3", kComma, true}, GrammarCase{u"+2", kComma, true},
+                             GrammarCase{u"   12   ", kComma, true}, GrammarCase{u" -1", kComma, true},
+                             GrammarCase{u"007", kComma, true},
+                             // the separator before, among, after the digits
+                             GrammarCase{u",5", kComma, true}, GrammarCase{u"5,", kComma, true},
+                             GrammarCase{u"2,5", kComma, true}, GrammarCase{u"-,5", kComma, true},
+                             GrammarCase{u"+5,", kComma, true},
+                             // exponents
+                             GrammarCase{u"1e5", kComma, true}, GrammarCase{u"1E5", kComma, true},
+                             GrammarCase{u"1e+05", kComma, true}, GrammarCase{u"2,5E-3", kComma, true},
+                             GrammarCase{u",5e3", kComma, true}, GrammarCase{u"5,e3", kComma, true},
+                             GrammarCase{u" 1e5 ", kComma, true},
+                             // the other separator
+                             GrammarCase{u"1.5", kPoint, true}, GrammarCase{u".5", kPoint, true},
+                             GrammarCase{u"1,5", kPoint, false}, GrammarCase{u"1.5", kComma, false},
+                             GrammarCase{u".5", kComma, false},
+                             // not numeric
+                             GrammarCase{u"", kComma, false}, GrammarCase{u" ", kComma, false},
+                             GrammarCase{u"    ", kComma, false}, GrammarCase{u"+", kComma, false},
+                             GrammarCase{u"-", kComma, false}, GrammarCase{u",", kComma, false},
+                             GrammarCase{u" , ", kComma, false}, GrammarCase{u"-,", kComma, false},
+                             GrammarCase{u",,", kComma, false}, GrammarCase{u"1,2,3", kComma, false},
+                             GrammarCase{u"1,,", kComma, false}, GrammarCase{u"++1", kComma, false},
+                             GrammarCase{u"+-1", kComma, false}, GrammarCase{u"1e", kComma, false},
+                             GrammarCase{u"1e+", kComma, false}, GrammarCase{u"1E-", kComma, false},
+                             GrammarCase{u"e5", kComma, false}, GrammarCase{u",e5", kComma, false},
+                             GrammarCase{u"1e5e5", kComma, false}, GrammarCase{u"1e1,5", kComma, false},
+                             GrammarCase{u"1e5,", kComma, false}, GrammarCase{u"1 e5", kComma, false},
+                             GrammarCase{u"1e 5", kComma, false}, GrammarCase{u"1 000", kComma, false},
+                             GrammarCase{u"- 1", kComma, false}, GrammarCase{u"1-", kComma, false},
+                             GrammarCase{u"(1)", kComma, false}, GrammarCase{u"1a", kComma, false},
+                             GrammarCase{u"abc", kComma, false}, GrammarCase{u"0x1A", kComma, false},
+                             GrammarCase{u"&H10", kComma, false}, GrammarCase{u"1d5", kComma, false},
+                             GrammarCase{u"inf", kComma, false}, GrammarCase{u"nan", kComma, false},
+                             GrammarCase{u"1р", kComma, false},
+                             // blanks are U+0020 only; digits are ASCII only
+                             GrammarCase{u"\t1", kComma, false}, GrammarCase{u"1\u00A0", kComma, false},
+                             GrammarCase{u"1\u00A0000", kComma, false}, GrammarCase{u"\uFF11", kComma, false},
+                             GrammarCase{u"\u0663", kComma, false}, GrammarCase{u"1\u2212", kComma, false},
+                             GrammarCase{u"\u22121", kComma, false}));
 
 // ---- text -> double --------------------------------------------------------
 
@@ -111,26 +110,23 @@ constexpr double kMax = std::numeric_limits<double>::max();
 
 INSTANTIATE_TEST_SUITE_P(
     Table, TextToDouble,
-    testing::Values(
-        DoubleCase{u"2,5", 2.5}, DoubleCase{u"  -0,125 ", -0.125}, DoubleCase{u",5", 0.5},
-        DoubleCase{u"5,", 5.0}, DoubleCase{u"+1E3", 1000.0}, DoubleCase{u"0,1", 0.1},
-        DoubleCase{u"1,7976931348623157e308", kMax},
-        DoubleCase{u"4e-320", 4e-320}, // a subnormal, not a failure
-        // beyond the double range: a failure
-        DoubleCase{u"1e309", std::nullopt}, DoubleCase{u"-1e309", std::nullopt},
-        DoubleCase{u"1,7976931348623159e308", std::nullopt},
-        DoubleCase{u"1000000000e300", std::nullopt},
-        DoubleCase{u"0000001e309", std::nullopt},
-        DoubleCase{u"1e99999999999999999999", std::nullopt},
-        // below the smallest subnormal: zero
-        DoubleCase{u"1e-400", 0.0}, DoubleCase{u"-1e-400", 0.0},
-        DoubleCase{u"0,0000000001e-320", 0.0},
-        DoubleCase{u"1e-99999999999999999999", 0.0},
-        // the digits' position and the exponent together decide the magnitude
-        DoubleCase{u"0,000000000000000000000000000001e330", 1e300},
-        DoubleCase{u"100000000000000000000000000000e-330", 1e-301},
-        DoubleCase{u"0,001e311", 1e308}, DoubleCase{u"0e99999999999", 0.0},
-        DoubleCase{u"x", std::nullopt}, DoubleCase{u" ", std::nullopt}));
+    testing::Values(DoubleCase{u"2,5", 2.5}, DoubleCase{u"  -0,125 ", -0.125}, DoubleCase{u",5", 0.5},
+                    DoubleCase{u"5,", 5.0}, DoubleCase{u"+1E3", 1000.0}, DoubleCase{u"0,1", 0.1},
+                    DoubleCase{u"1,7976931348623157e308", kMax},
+                    DoubleCase{u"4e-320", 4e-320}, // a subnormal, not a failure
+                    // beyond the double range: a failure
+                    DoubleCase{u"1e309", std::nullopt}, DoubleCase{u"-1e309", std::nullopt},
+                    DoubleCase{u"1,7976931348623159e308", std::nullopt},
+                    DoubleCase{u"1000000000e300", std::nullopt}, DoubleCase{u"0000001e309", std::nullopt},
+                    DoubleCase{u"1e99999999999999999999", std::nullopt},
+                    // below the smallest subnormal: zero
+                    DoubleCase{u"1e-400", 0.0}, DoubleCase{u"-1e-400", 0.0},
+                    DoubleCase{u"0,0000000001e-320", 0.0}, DoubleCase{u"1e-99999999999999999999", 0.0},
+                    // the digits' position and the exponent together decide the magnitude
+                    DoubleCase{u"0,000000000000000000000000000001e330", 1e300},
+                    DoubleCase{u"100000000000000000000000000000e-330", 1e-301},
+                    DoubleCase{u"0,001e311", 1e308}, DoubleCase{u"0e99999999999", 0.0},
+                    DoubleCase{u"x", std::nullopt}, DoubleCase{u" ", std::nullopt}));
 
 // ---- text -> 32-bit integer and double -> 32-bit integer -------------------
 
@@ -154,19 +150,15 @@ TEST_P(TextToInt32, RoundsHalfToEvenWithinTheRange)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, TextToInt32,
-    testing::Values(Int32Case{u"0,5", 0}, Int32Case{u"1,5", 2}, Int32Case{u"2,5", 2},
-                    Int32Case{u"3,5", 4}, Int32Case{u"-0,5", 0}, Int32Case{u"-1,5", -2},
-                    Int32Case{u"-2,5", -2}, Int32Case{u"2,6", 3}, Int32Case{u"-2,4", -2},
-                    Int32Case{u" 42 ", 42}, Int32Case{u"1e3", 1000},
-                    Int32Case{u"2147483647", 2147483647},
-                    Int32Case{u"2147483646,5", 2147483646},
-                    Int32Case{u"2147483647,5", std::nullopt},
-                    Int32Case{u"2147483648", std::nullopt},
-                    Int32Case{u"-2147483647,5", -2147483647 - 1},
-                    Int32Case{u"-2147483648,5", -2147483647 - 1},
-                    Int32Case{u"-2147483649", std::nullopt},
-                    Int32Case{u"1e309", std::nullopt}, Int32Case{u"1e-400", 0},
-                    Int32Case{u"", std::nullopt}, Int32Case{u"1,5,", std::nullopt}));
+    testing::Values(Int32Case{u"0,5", 0}, Int32Case{u"1,5", 2}, Int32Case{u"2,5", 2}, Int32Case{u"3,5", 4},
+                    Int32Case{u"-0,5", 0}, Int32Case{u"-1,5", -2}, Int32Case{u"-2,5", -2},
+                    Int32Case{u"2,6", 3}, Int32Case{u"-2,4", -2}, Int32Case{u" 42 ", 42},
+                    Int32Case{u"1e3", 1000}, Int32Case{u"2147483647", 2147483647},
+                    Int32Case{u"2147483646,5", 2147483646}, Int32Case{u"2147483647,5", std::nullopt},
+                    Int32Case{u"2147483648", std::nullopt}, Int32Case{u"-2147483647,5", -2147483647 - 1},
+                    Int32Case{u"-2147483648,5", -2147483647 - 1}, Int32Case{u"-2147483649", std::nullopt},
+                    Int32Case{u"1e309", std::nullopt}, Int32Case{u"1e-400", 0}, Int32Case{u"", std::nullopt},
+                    Int32Case{u"1,5,", std::nullopt}));
 
 TEST(DoubleToInt32, RoundsHalfToEvenAndRefusesWhatDoesNotFit)
 {
@@ -217,8 +209,7 @@ struct TextCase {
 
 std::ostream &operator<<(std::ostream &os, const TextCase &c)
 {
-    return os << std::to_string(c.value) << " -> \"" << QString::fromUtf16(c.text).toStdString()
-              << '"';
+    return os << std::to_string(c.value) << " -> \"" << QString::fromUtf16(c.text).toStdString() << '"';
 }
 
 class DoubleToText : public testing::TestWithParam<TextCase> {};
@@ -230,21 +221,16 @@ TEST_P(DoubleToText, FifteenDigitsShortestOrExponentForm)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, DoubleToText,
-    testing::Values(TextCase{0.0, u"0"}, TextCase{-0.0, u"0"}, TextCase{2.0, u"2"},
-                    TextCase{100.0, u"100"}, TextCase{-0.5, u"-0,5"},
-                    TextCase{-1234.5, u"-1234,5"}, TextCase{0.1 + 0.2, u"0,3"},
-                    TextCase{1.0 / 3, u"0,333333333333333"},
-                    TextCase{0.866025403784439, u"0,866025403784439"},
-                    TextCase{0.8660254037844386, u"0,866025403784439"},
-                    TextCase{999999999999999.0, u"999999999999999"},
-                    TextCase{1e15, u"1E+15"},
-                    TextCase{999999999999999.9, u"1E+15"}, // rounding moves the exponent
-                    TextCase{123456789012345678.0, u"1,23456789012346E+17"},
-                    TextCase{-2.5e20, u"-2,5E+20"}, TextCase{1e100, u"1E+100"},
-                    TextCase{0.0001, u"0,0001"}, TextCase{0.000123456, u"0,000123456"},
-                    TextCase{0.00001, u"1E-05"}, TextCase{-0.000015, u"-1,5E-05"},
-                    TextCase{1.5e-300, u"1,5E-300"},
-                    TextCase{5e-324, u"4,94065645841247E-324"}));
+    testing::Values(
+        TextCase{0.0, u"0"}, TextCase{-0.0, u"0"}, TextCase{2.0, u"2"}, TextCase{100.0, u"100"},
+        TextCase{-0.5, u"-0,5"}, TextCase{-1234.5, u"-1234,5"}, TextCase{0.1 + 0.2, u"0,3"},
+        TextCase{1.0 / 3, u"0,333333333333333"}, TextCase{0.866025403784439, u"0,866025403784439"},
+        TextCase{0.8660254037844386, u"0,866025403784439"}, TextCase{999999999999999.0, u"999999999999999"},
+        TextCase{1e15, u"1E+15"}, TextCase{999999999999999.9, u"1E+15"}, // rounding moves the exponent
+        TextCase{123456789012345678.0, u"1,23456789012346E+17"}, TextCase{-2.5e20, u"-2,5E+20"},
+        TextCase{1e100, u"1E+100"}, TextCase{0.0001, u"0,0001"}, TextCase{0.000123456, u"0,000123456"},
+        TextCase{0.00001, u"1E-05"}, TextCase{-0.000015, u"-1,5E-05"}, TextCase{1.5e-300, u"1,5E-300"},
+        TextCase{5e-324, u"4,94065645841247E-324"}));
 
 TEST(DoubleToText, UsesTheGivenSeparator)
 {

@@ -22,8 +22,7 @@ namespace zorkun {
 
 inline void PrintTo(const SolveResult &r, std::ostream *os)
 {
-    static const char *const names[] = {"Failure", "TooLarge", "NoRealRoots", "ComplexRoots",
-                                        "RealRoots"};
+    static const char *const names[] = {"Failure", "TooLarge", "NoRealRoots", "ComplexRoots", "RealRoots"};
     *os << "{" << names[static_cast<int>(r.outcome)] << ", D=" << r.discriminant << ", x1=\""
         << r.x1.toStdString() << "\", x2=\"" << r.x2.toStdString() << "\"}";
 }

@@ -46,8 +46,7 @@ QByteArray cp1251(const QString &text)
 
 TEST(Codepage, WritesCyrillicAsWindows1251)
 {
-    EXPECT_EQ(encodeAnsi(u"Решение уровнения"),
-              QByteArray::fromHex("D0E5F8E5EDE8E520F3F0EEE2EDE5EDE8FF"));
+    EXPECT_EQ(encodeAnsi(u"Решение уровнения"), QByteArray::fromHex("D0E5F8E5EDE8E520F3F0EEE2EDE5EDE8FF"));
     EXPECT_EQ(encodeAnsi(u"Ёё№€ x"), QByteArray::fromHex("A8B8B9882078"));
 }
 
@@ -55,7 +54,9 @@ TEST(Codepage, WritesAQuestionMarkForACharacterTheCodePageLacks)
 {
     EXPECT_EQ(encodeAnsi(u"a\u4E2Db"), "a?b");
     EXPECT_EQ(encodeAnsi(u"\u00E9я"), QByteArray("?\xFF"));
-    EXPECT_EQ(encodeAnsi(u"1\U0001F600" "2"), "1?2"); // one mark for a surrogate pair
+    EXPECT_EQ(encodeAnsi(u"1\U0001F600"
+                         "2"),
+              "1?2"); // one mark for a surrogate pair
     // A real SUB control character is not taken for a lacking character.
     EXPECT_EQ(encodeAnsi(u"\u001A\u4E2D"), QByteArray("\x1A?"));
 }
@@ -78,8 +79,8 @@ TEST(FormatRecord, RealRootsRecordIsTheFourLinesOf279Bytes)
 {
     const QString expected = u"Решение уровнения\r\n"
                              "уровнение которое вы решали имело вид:1x(квадрат)-3x2\r\n"
-                             "дискриминант этого уровнения равен 1 \r\n"_s +
-                             kFormula + u"Корни этого уровнения x1=2  x2=1\r\n"_s;
+                             "дискриминант этого уровнения равен 1 \r\n"_s
+                             + kFormula + u"Корни этого уровнения x1=2  x2=1\r\n"_s;
     const QString record = formatRecord(RecordKind::Real, kRealExample);
     EXPECT_EQ(record, expected);
     const QByteArray bytes = encodeAnsi(record);
@@ -90,15 +91,14 @@ TEST(FormatRecord, RealRootsRecordIsTheFourLinesOf279Bytes)
 
 TEST(FormatRecord, ComplexRecordIsTheSixLinesOf341Bytes)
 {
-    const QString expected =
-        u"Решение уровнения\r\n"
-        "уровнение которое вы решали имело вид:1x(квадрат)2x5\r\n"
-        "дискриминант этого уровнения равен-16 "
-        "(Уровнение решалось с помощью компелексных чисел)\r\n"_s +
-        kFormula +
-        u"Корни этого уровнения:  \r\n"
-        "x1 =-1+2i\r\n"
-        "x2=-1-2i\r\n"_s;
+    const QString expected = u"Решение уровнения\r\n"
+                             "уровнение которое вы решали имело вид:1x(квадрат)2x5\r\n"
+                             "дискриминант этого уровнения равен-16 "
+                             "(Уровнение решалось с помощью компелексных чисел)\r\n"_s
+                             + kFormula
+                             + u"Корни этого уровнения:  \r\n"
+                               "x1 =-1+2i\r\n"
+                               "x2=-1-2i\r\n"_s;
     const QString record = formatRecord(RecordKind::Complex, kComplexExample);
     EXPECT_EQ(record, expected);
     const QByteArray bytes = encodeAnsi(record);
@@ -123,9 +123,7 @@ TEST(FormatRecord, WritesTheBoxTextsUnchangedAndTheDiscriminantBetweenItsMarks)
         {{u"1"_s, u"3"_s, u"2"_s, 1, u"-1"_s, u"-2"_s},
          1,
          u"уровнение которое вы решали имело вид:1x(квадрат)3x2"_s},
-        {{u"1"_s, u"2"_s, u"1"_s, 0, u"-1"_s, u"-1"_s},
-         2,
-         u"дискриминант этого уровнения равен 0 "_s},
+        {{u"1"_s, u"2"_s, u"1"_s, 0, u"-1"_s, u"-1"_s}, 2, u"дискриминант этого уровнения равен 0 "_s},
         {{u"1"_s, u"0"_s, u"0"_s, 2147483647, u"0"_s, u"0"_s},
          2,
          u"дискриминант этого уровнения равен 2147483647 "_s},
@@ -139,8 +137,7 @@ TEST(FormatRecord, WritesTheBoxTextsUnchangedAndTheDiscriminantBetweenItsMarks)
 
     RecordFields extreme = kComplexExample;
     extreme.discriminant = -2147483647 - 1;
-    EXPECT_TRUE(formatRecord(RecordKind::Complex, extreme)
-                    .contains(u"равен-2147483648 (Уровнение"_s));
+    EXPECT_TRUE(formatRecord(RecordKind::Complex, extreme).contains(u"равен-2147483648 (Уровнение"_s));
 }
 
 // ---- The log file ----------------------------------------------------------

@@ -41,8 +41,7 @@ class Solve : public testing::TestWithParam<SolveCase> {};
 TEST_P(Solve, GivesTheOutcomeDiscriminantAndRootTexts)
 {
     const SolveCase &c = GetParam();
-    EXPECT_EQ(solveQuadratic(QStringView(c.a), QStringView(c.b), QStringView(c.c), c.complexMode,
-                             u','),
+    EXPECT_EQ(solveQuadratic(QStringView(c.a), QStringView(c.b), QStringView(c.c), c.complexMode, u','),
               c.expected);
 }
 
@@ -53,17 +52,12 @@ INSTANTIATE_TEST_SUITE_P(
         SolveCase{"complex_mode_changes_nothing_when_D_is_not_negative", u"1", u"-3", u"2", true,
                   real(1, u"2", u"1")},
         SolveCase{"irrational_roots_rounded", u"1", u"1", u"-1", false, real(5, u"1", u"-2")},
-        SolveCase{"half_root_rounds_to_even_zero", u"4", u"-2", u"0", false,
-                  real(4, u"0", u"0")},
-        SolveCase{"one_and_a_half_rounds_to_two", u"4", u"-6", u"0", false,
-                  real(36, u"2", u"0")},
+        SolveCase{"half_root_rounds_to_even_zero", u"4", u"-2", u"0", false, real(4, u"0", u"0")},
+        SolveCase{"one_and_a_half_rounds_to_two", u"4", u"-6", u"0", false, real(36, u"2", u"0")},
         SolveCase{"double_root", u"1", u"2", u"1", false, real(0, u"-1", u"-1")},
-        SolveCase{"fraction_squared_is_rounded_before_D", u"1", u"0,5", u"0", false,
-                  real(0, u"0", u"0")},
-        SolveCase{"blanks_around_the_digits", u" 1 ", u" -3", u"2 ", false,
-                  real(1, u"2", u"1")},
-        SolveCase{"largest_b_accepted", u"1", u"46340", u"0", false,
-                  real(2147395600, u"0", u"-46340")},
+        SolveCase{"fraction_squared_is_rounded_before_D", u"1", u"0,5", u"0", false, real(0, u"0", u"0")},
+        SolveCase{"blanks_around_the_digits", u" 1 ", u" -3", u"2 ", false, real(1, u"2", u"1")},
+        SolveCase{"largest_b_accepted", u"1", u"46340", u"0", false, real(2147395600, u"0", u"-46340")},
         SolveCase{"negative_a", u"-1", u"0", u"4", false, real(16, u"-2", u"2")}));
 
 INSTANTIATE_TEST_SUITE_P(
@@ -76,40 +70,36 @@ INSTANTIATE_TEST_SUITE_P(
                   complex(-16, u"0+2i", u"0-2i")},
         SolveCase{"negative_a_gives_negative_imaginary_part", u"-2", u"2", u"-1", true,
                   complex(-4, u"0,5+-0,5i", u"0,5--0,5i")},
-        SolveCase{"negative_a_and_zero_b", u"-1", u"0", u"-4", true,
-                  complex(-16, u"0+-2i", u"0--2i")},
-        SolveCase{"imaginary_part_beyond_the_double_range", u"4e-309", u"0", u"1,7e308", true,
-                  kFailure}));
+        SolveCase{"negative_a_and_zero_b", u"-1", u"0", u"-4", true, complex(-16, u"0+-2i", u"0--2i")},
+        SolveCase{"imaginary_part_beyond_the_double_range", u"4e-309", u"0", u"1,7e308", true, kFailure}));
 
 INSTANTIATE_TEST_SUITE_P(
     Refusals, Solve,
-    testing::Values(
-        SolveCase{"negative_D_without_complex_mode", u"1", u"0", u"1", false, kNoRealRoots},
-        SolveCase{"b_squared_beyond_32_bits", u"1", u"46341", u"0", false, kTooLarge},
-        SolveCase{"negative_b_squared_beyond_32_bits", u"1", u"-46341", u"0", true, kTooLarge},
-        SolveCase{"four_ac_beyond_32_bits", u"1", u"0", u"536870912", true, kTooLarge},
-        SolveCase{"four_ac_at_the_32_bit_minimum_but_D_beyond", u"1", u"0", u"-536870912", false,
-                  kTooLarge},
-        SolveCase{"difference_beyond_32_bits", u"1", u"46340", u"-536870911", false, kTooLarge},
-        SolveCase{"huge_c", u"1", u"1", u"1e300", false, kTooLarge},
-        SolveCase{"b_squared_infinite", u"1", u"1e200", u"1", false, kTooLarge},
-        SolveCase{"a_times_four_infinite", u"1e308", u"1", u"1", false, kTooLarge},
-        SolveCase{"infinity_times_zero_is_NaN", u"1e308", u"1", u"0", false, kTooLarge}));
+    testing::Values(SolveCase{"negative_D_without_complex_mode", u"1", u"0", u"1", false, kNoRealRoots},
+                    SolveCase{"b_squared_beyond_32_bits", u"1", u"46341", u"0", false, kTooLarge},
+                    SolveCase{"negative_b_squared_beyond_32_bits", u"1", u"-46341", u"0", true, kTooLarge},
+                    SolveCase{"four_ac_beyond_32_bits", u"1", u"0", u"536870912", true, kTooLarge},
+                    SolveCase{"four_ac_at_the_32_bit_minimum_but_D_beyond", u"1", u"0", u"-536870912", false,
+                              kTooLarge},
+                    SolveCase{"difference_beyond_32_bits", u"1", u"46340", u"-536870911", false, kTooLarge},
+                    SolveCase{"huge_c", u"1", u"1", u"1e300", false, kTooLarge},
+                    SolveCase{"b_squared_infinite", u"1", u"1e200", u"1", false, kTooLarge},
+                    SolveCase{"a_times_four_infinite", u"1e308", u"1", u"1", false, kTooLarge},
+                    SolveCase{"infinity_times_zero_is_NaN", u"1e308", u"1", u"0", false, kTooLarge}));
 
 INSTANTIATE_TEST_SUITE_P(
     SilentFailures, Solve,
-    testing::Values(
-        SolveCase{"starting_blanks", u" ", u" ", u" ", false, kFailure},
-        SolveCase{"empty_a", u"", u"1", u"1", false, kFailure},
-        SolveCase{"empty_c", u"1", u"2", u"", true, kFailure},
-        SolveCase{"not_numeric_b", u"1", u"x", u"1", false, kFailure},
-        SolveCase{"point_under_comma_settings", u"1", u"1.5", u"0", false, kFailure},
-        SolveCase{"coefficient_beyond_the_double_range", u"1e309", u"1", u"1", false, kFailure},
-        SolveCase{"beyond_the_double_range_before_the_guard", u"1", u"1e999", u"1e300", false,
-                  kFailure},
-        SolveCase{"a_zero_divides_by_zero", u"0", u"1", u"1", false, kFailure},
-        SolveCase{"all_zero", u"0", u"0", u"0", true, kFailure},
-        SolveCase{"root_beyond_32_bits", u"1e-10", u"1", u"0", false, kFailure}));
+    testing::Values(SolveCase{"starting_blanks", u" ", u" ", u" ", false, kFailure},
+                    SolveCase{"empty_a", u"", u"1", u"1", false, kFailure},
+                    SolveCase{"empty_c", u"1", u"2", u"", true, kFailure},
+                    SolveCase{"not_numeric_b", u"1", u"x", u"1", false, kFailure},
+                    SolveCase{"point_under_comma_settings", u"1", u"1.5", u"0", false, kFailure},
+                    SolveCase{"coefficient_beyond_the_double_range", u"1e309", u"1", u"1", false, kFailure},
+                    SolveCase{"beyond_the_double_range_before_the_guard", u"1", u"1e999", u"1e300", false,
+                              kFailure},
+                    SolveCase{"a_zero_divides_by_zero", u"0", u"1", u"1", false, kFailure},
+                    SolveCase{"all_zero", u"0", u"0", u"0", true, kFailure},
+                    SolveCase{"root_beyond_32_bits", u"1e-10", u"1", u"0", false, kFailure}));
 
 TEST(Solve, UsesTheGivenSeparator)
 {

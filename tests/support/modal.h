@@ -43,8 +43,7 @@ private:
             if (!state->active)
                 return;
             if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-                state->seen.push_back({box->windowTitle(), box->text(), box->icon(),
-                                       box->standardButtons(),
+                state->seen.push_back({box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
                                        box->windowModality() == Qt::ApplicationModal});
                 box->button(QMessageBox::Ok)->click();
             }
