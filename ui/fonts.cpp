@@ -20,13 +20,18 @@ QFont defaultWindowFont()
 
 void installFontSubstitutes()
 {
-    const QStringList sans{QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans")};
+    // Liberation's faces keep the widths of the Windows faces and their line
+    // spacing: two lines of 8.25 pt text fit a label 25 pixels high, as they
+    // do on Windows (Nimbus Sans would need 30).
+    const QStringList sans{QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"),
+                           QStringLiteral("DejaVu Sans")};
     QFont::insertSubstitutions(QStringLiteral("Tahoma"), sans);
     QFont::insertSubstitutions(QStringLiteral("Verdana"), {QStringLiteral("DejaVu Sans")});
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), sans);
     QFont::insertSubstitutions(QStringLiteral("@Arial Unicode MS"), sans);
-    QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
-                               {QStringLiteral("Nimbus Roman"), QStringLiteral("DejaVu Serif")});
+    QFont::insertSubstitutions(
+        QStringLiteral("Times New Roman"),
+        {QStringLiteral("Liberation Serif"), QStringLiteral("Nimbus Roman"), QStringLiteral("DejaVu Serif")});
     QFont::insertSubstitutions(QStringLiteral("Palatino Linotype"),
                                {QStringLiteral("P052"), QStringLiteral("DejaVu Serif")});
 }
