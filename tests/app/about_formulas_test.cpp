@@ -6,11 +6,13 @@
 #include "app/formulas_window_forma.h"
 #include "app/main_window_for1.h"
 
+#include "support/design_check.h"
 #include <QApplication>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
 #include <gtest/gtest.h>
 
 namespace zorkun {
@@ -90,28 +92,6 @@ QString scripts(const QString &text)
     return out;
 }
 
-struct FontCase {
-    const char16_t *control;
-    const char16_t *family;
-    qreal points;
-    bool bold;
-    bool italic;
-};
-
-void expectFonts(QWidget *window, std::initializer_list<FontCase> cases)
-{
-    for (const FontCase &c : cases) {
-        const QString name = QString::fromUtf16(c.control);
-        auto *control = window->findChild<QWidget *>(name);
-        ASSERT_NE(control, nullptr) << name.toStdString();
-        const QFont font = control->font();
-        EXPECT_EQ(font.family(), QString::fromUtf16(c.family)) << name.toStdString();
-        EXPECT_DOUBLE_EQ(font.pointSizeF(), c.points) << name.toStdString();
-        EXPECT_EQ(font.bold(), c.bold) << name.toStdString();
-        EXPECT_EQ(font.italic(), c.italic) << name.toStdString();
-    }
-}
-
 // The button has the window's font and is the one control that takes focus.
 void expectOnlyFocusableControl(QWidget *window, QPushButton *button)
 {
@@ -145,20 +125,13 @@ TEST_F(AboutFormulasTest, FormulasWindowHasTheDesignLayout)
     EXPECT_FALSE(w->testAttribute(Qt::WA_SetWindowIcon)) << "no icon of its own";
     EXPECT_FALSE(w->testAttribute(Qt::WA_Moved)) << "placed by the window system";
 
-    struct Control {
-        const char16_t *name;
-        QRect pixels;
-    };
-    for (const Control &c : {Control{u"Метка1", {40, 16, 201, 33}}, Control{u"Метка2", {40, 64, 217, 49}},
-                             Control{u"К1", {224, 104, 73, 25}}}) {
-        auto *control = w->findChild<QWidget *>(QString::fromUtf16(c.name));
-        ASSERT_NE(control, nullptr);
-        EXPECT_EQ(control->geometry(), c.pixels) << QString::fromUtf16(c.name).toStdString();
-    }
+    test::expectDesign(
+        w,
+        {{u"Метка1", {40, 16, 201, 33}}, {u"Метка2", {40, 64, 217, 49}}, {u"К1", {224, 104, 73, 25}, u"ОК"}});
     EXPECT_EQ(w->childAt(230, 108), f.К1.data()) << "the button lies over Метка2's corner";
     EXPECT_TRUE(f.Метка2->geometry().contains(230, 108));
 
-    expectFonts(
+    test::expectFonts(
         w, {{u"Метка1", u"Tahoma", 8.25, true, true}, {u"Метка2", u"@Arial Unicode MS", 8.25, true, true}});
     expectOnlyFocusableControl(w, f.К1);
 }
@@ -200,51 +173,30 @@ TEST_F(AboutFormulasTest, AboutWindowHasTheDesignLayout)
     QWidget *w = about.window();
     EXPECT_EQ(w->windowTitle(), QStringLiteral("О программе"));
     EXPECT_EQ(w->size(), QSize(320, 200));
-    EXPECT_EQ(w->minimumSize(), w->maximumSize()) << "fixed size";
-    EXPECT_FALSE(w->windowFlags() & Qt::WindowMinimizeButtonHint);
-    EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
-    EXPECT_TRUE(w->windowFlags() & Qt::WindowCloseButtonHint);
-    EXPECT_TRUE(w->testAttribute(Qt::WA_SetWindowIcon));
+    test::expectFixedFrame(w);
     EXPECT_EQ(w->windowIcon().pixmap(24).toImage(),
               QIcon(QStringLiteral(":/icons/zorkun.png")).pixmap(24).toImage());
     EXPECT_FALSE(w->testAttribute(Qt::WA_Moved)) << "placed by the window system";
 
-    struct Control {
-        const char16_t *name;
-        QRect pixels;
-        bool visible;
-        const char16_t *text;
-    };
-    const Control controls[] = {
-        {u"i", {16, 16, 65, 65}, true, nullptr},
-        {u"SkinLabel1", {96, 16, 193, 25}, true, u"Зоркун уровнений 1.3"},
-        {u"SkinLabel2", {112, 48, 153, 17}, true, u"Автор: Тарховин"},
-        {u"SkinLabel3", {8, 104, 305, 17}, true, u"Все предложения, отзывы присылать на моё мыло:"},
-        {u"SkinLabel4", {104, 128, 105, 17}, true, u"mail@example.org"},
-        {u"Строка1", {0, 152, 320, 1}, true, nullptr},
-        {u"Комманда1", {232, 168, 81, 25}, true, u"Усе ясно!"},
-        {u"Рисунок1", {112, 168, 65, 33}, false, nullptr},
-        {u"Рисунок2", {32, 168, 65, 33}, false, nullptr},
-    };
-    for (const Control &c : controls) {
-        const QString name = QString::fromUtf16(c.name);
-        auto *control = w->findChild<QWidget *>(name);
-        ASSERT_NE(control, nullptr) << name.toStdString();
-        EXPECT_EQ(control->geometry(), c.pixels) << name.toStdString();
-        EXPECT_EQ(control->isVisibleTo(w), c.visible) << name.toStdString();
-        if (!c.text)
-            continue;
-        const auto *label = qobject_cast<QLabel *>(control);
-        const QString text = label ? label->text() : qobject_cast<QPushButton *>(control)->text();
-        EXPECT_EQ(text, QString::fromUtf16(c.text)) << name.toStdString();
-    }
+    test::expectDesign(
+        w, {
+               {u"i", {16, 16, 65, 65}},
+               {u"SkinLabel1", {96, 16, 193, 25}, u"Зоркун уровнений 1.3"},
+               {u"SkinLabel2", {112, 48, 153, 17}, u"Автор: Тарховин"},
+               {u"SkinLabel3", {8, 104, 305, 17}, u"Все предложения, отзывы присылать на моё мыло:"},
+               {u"SkinLabel4", {104, 128, 105, 17}, u"mail@example.org"},
+               {u"Строка1", {0, 152, 320, 1}},
+               {u"Комманда1", {232, 168, 81, 25}, u"Усе ясно!"},
+               {u"Рисунок1", {112, 168, 65, 33}, nullptr, false},
+               {u"Рисунок2", {32, 168, 65, 33}, nullptr, false},
+           });
     EXPECT_EQ(about.SkinLabel3->text().count(QChar(0x0451)), 1) << "моё ends in ё";
     EXPECT_EQ(about.Строка1->frameShape(), QFrame::HLine);
 
-    expectFonts(w, {{u"SkinLabel1", u"Palatino Linotype", 12, true, false},
-                    {u"SkinLabel2", u"MS Sans Serif", 8.25, true, true},
-                    {u"SkinLabel3", u"Tahoma", 8.25, true, false},
-                    {u"SkinLabel4", u"MS Sans Serif", 8.25, true, true}});
+    test::expectFonts(w, {{u"SkinLabel1", u"Palatino Linotype", 12, true, false},
+                          {u"SkinLabel2", u"MS Sans Serif", 8.25, true, true},
+                          {u"SkinLabel3", u"Tahoma", 8.25, true, false},
+                          {u"SkinLabel4", u"MS Sans Serif", 8.25, true, true}});
     expectOnlyFocusableControl(w, about.Комманда1);
 
     ASSERT_TRUE(about.Часы1);

@@ -8,6 +8,7 @@
 #include "app/detail_window_b.h"
 #include "app/main_window_for1.h"
 #include "solver/codepage.h"
+#include "support/design_check.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -502,58 +503,19 @@ TEST_F(DetailWindowTest, OpensAtItsFixedPlaceWithTheDesignValues)
     EXPECT_EQ(window->windowTitle(), u"Подробное решение"_s);
     EXPECT_EQ(window->mapToGlobal(QPoint(0, 0)), QPoint(149, 135));
     EXPECT_EQ(window->size(), QSize(360, 236));
-    EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "not resizable";
-    EXPECT_FALSE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
-    EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
-    EXPECT_TRUE(window->windowFlags() & Qt::WindowCloseButtonHint);
-    EXPECT_TRUE(window->windowFlags() & Qt::WindowSystemMenuHint);
-    EXPECT_FALSE(window->windowIcon().isNull());
-    EXPECT_EQ(window->parentWidget(), nullptr) << "no owner window";
+    test::expectFixedFrame(window);
 
-    struct Control {
-        const char16_t *name;
-        QRect pixels;
-        bool visible;
-        const char16_t *text;
-    };
-    const Control controls[] = {
-        {u"Текст1", {8, 8, 345, 161}, true, nullptr},
-        {u"SkinLabel1", {216, 176, 121, 17}, true, u"Сохранить решение ?"},
-        {u"SkinButton1", {192, 200, 65, 25}, true, u"Да"},
-        {u"SkinButton2", {272, 200, 73, 25}, true, u"Нет"},
-        {u"Рисунок1", {8, 16, 17, 33}, false, nullptr},
-        {u"Рисунок2", {24, 16, 17, 33}, false, nullptr},
-    };
-    for (const Control &c : controls) {
-        const QString name = QString::fromUtf16(c.name);
-        auto *control = window->findChild<QWidget *>(name);
-        ASSERT_NE(control, nullptr) << name.toStdString();
-        EXPECT_EQ(control->geometry(), c.pixels) << name.toStdString();
-        EXPECT_EQ(control->isVisibleTo(window), c.visible) << name.toStdString();
-        if (auto *label = qobject_cast<QLabel *>(control); label && c.text) {
-            EXPECT_EQ(label->text(), QString::fromUtf16(c.text));
-        }
-        if (auto *button = qobject_cast<QAbstractButton *>(control)) {
-            EXPECT_EQ(button->text(), QString::fromUtf16(c.text));
-        }
-    }
-
-    struct Font {
-        QWidget *control;
-        const char *family;
-        qreal points;
-        bool italic;
-    };
-    const Font fonts[] = {{w.SkinLabel1, "Palatino Linotype", 8.25, false},
-                          {w.SkinButton1, "Times New Roman", 9.75, true},
-                          {w.SkinButton2, "Times New Roman", 9, true}};
-    for (const Font &f : fonts) {
-        const QFont font = f.control->font();
-        EXPECT_EQ(font.family(), QString::fromLatin1(f.family)) << f.family;
-        EXPECT_EQ(font.pointSizeF(), f.points) << f.family;
-        EXPECT_TRUE(font.bold());
-        EXPECT_EQ(font.italic(), f.italic);
-    }
+    test::expectDesign(window, {
+                                   {u"Текст1", {8, 8, 345, 161}},
+                                   {u"SkinLabel1", {216, 176, 121, 17}, u"Сохранить решение ?"},
+                                   {u"SkinButton1", {192, 200, 65, 25}, u"Да"},
+                                   {u"SkinButton2", {272, 200, 73, 25}, u"Нет"},
+                                   {u"Рисунок1", {8, 16, 17, 33}, nullptr, false},
+                                   {u"Рисунок2", {24, 16, 17, 33}, nullptr, false},
+                               });
+    test::expectFonts(window, {{u"SkinLabel1", u"Palatino Linotype", 8.25, true, false},
+                               {u"SkinButton1", u"Times New Roman", 9.75, true, true},
+                               {u"SkinButton2", u"Times New Roman", 9, true, true}});
     EXPECT_FALSE(w.Текст1->testAttribute(Qt::WA_SetFont)) << "the window's default font";
 
     EXPECT_EQ(w.Текст1->toPlainText(), u" "_s) << "no log: the starting blank";

@@ -3,6 +3,7 @@
 // log, and the clock display driven by an injected clock.
 #include "app/main_window_for1.h"
 #include "solver/solve.h"
+#include "support/design_check.h"
 #include "support/modal.h"
 
 #include <QAccessible>
@@ -69,60 +70,33 @@ TEST_F(MainWindowTest, OpensWithTheDesignValues)
     ASSERT_NE(client, nullptr);
     EXPECT_EQ(client->size(), QSize(330, 218));
     EXPECT_EQ(client->mapToGlobal(QPoint(0, 0)), QPoint(109, 128));
-    EXPECT_EQ(w->minimumSize(), w->maximumSize()) << "fixed size";
-    EXPECT_FALSE(w->windowFlags() & Qt::WindowMinimizeButtonHint);
-    EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
-    EXPECT_TRUE(w->windowFlags() & Qt::WindowCloseButtonHint);
-    EXPECT_FALSE(w->windowIcon().isNull());
+    test::expectFixedFrame(w);
 
-    struct Control {
-        const char16_t *name;
-        QRect pixels;
-        const char16_t *text;
-    };
-    const Control controls[] = {
-        {u"Метка1", {88, 16, 169, 17}, u"Решение квадратных уровнений"},
-        {u"Метка8", {24, 16, 49, 17}, u" "},
-        {u"Метка2", {24, 40, 17, 17}, u"А="},
-        {u"Текст1", {40, 40, 33, 19}, u" "},
-        {u"Метка3", {136, 40, 17, 17}, u"B="},
-        {u"Текст2", {152, 40, 33, 19}, u" "},
-        {u"Метка4", {248, 40, 17, 17}, u"C="},
-        {u"Текст3", {264, 40, 33, 19}, u" "},
-        {u"Метка10", {88, 62, 161, 17}, u"Корни квадратного уровнения:"},
-        {u"Метка5", {16, 80, 25, 17}, u" X1="},
-        {u"x1", {40, 80, 83, 19}, u" "},
-        {u"Метка6", {195, 80, 19, 17}, u"X2="},
-        {u"x2", {216, 80, 83, 19}, u" "},
-        {u"Метка7", {16, 120, 105, 25}, u"Решать при помощи комплексных чисел"},
-        {u"Рамка1", {160, 120, 153, 81}, u"Действие"},
-        {u"SkinButton1", {168, 136, 65, 25}, u" Р&ешить"},
-        {u"SkinButton2", {240, 136, 65, 25}, u"О&чистить"},
-        {u"Проверка1", {20, 152, 13, 13}, u"Проверка1"},
-        {u"SkinButton3", {168, 168, 137, 25}, u"П&одробное решение"},
-        {u"Метка9", {16, 168, 145, 17}, u"Показать системное время"},
-        {u"Проверка2", {20, 184, 13, 15}, u""},
-        {u"Форма1", {8, 8, 313, 201}, nullptr},
-        {u"Форма2", {23, 16, 47, 15}, nullptr},
-    };
-    for (const Control &c : controls) {
-        const QString name = QString::fromUtf16(c.name);
-        auto *control = client->findChild<QWidget *>(name);
-        ASSERT_NE(control, nullptr) << name.toStdString();
-        EXPECT_EQ(control->geometry(), c.pixels) << name.toStdString();
-        if (!c.text)
-            continue;
-        QString text;
-        if (auto *label = qobject_cast<QLabel *>(control))
-            text = label->text();
-        else if (auto *box = qobject_cast<QLineEdit *>(control))
-            text = box->text();
-        else if (auto *button = qobject_cast<QAbstractButton *>(control))
-            text = button->text();
-        else if (auto *frame = qobject_cast<QGroupBox *>(control))
-            text = frame->title();
-        EXPECT_EQ(text, QString::fromUtf16(c.text)) << name.toStdString();
-    }
+    test::expectDesign(client, {
+                                   {u"Метка1", {88, 16, 169, 17}, u"Решение квадратных уровнений"},
+                                   {u"Метка8", {24, 16, 49, 17}, u" "},
+                                   {u"Метка2", {24, 40, 17, 17}, u"А="},
+                                   {u"Текст1", {40, 40, 33, 19}, u" "},
+                                   {u"Метка3", {136, 40, 17, 17}, u"B="},
+                                   {u"Текст2", {152, 40, 33, 19}, u" "},
+                                   {u"Метка4", {248, 40, 17, 17}, u"C="},
+                                   {u"Текст3", {264, 40, 33, 19}, u" "},
+                                   {u"Метка10", {88, 62, 161, 17}, u"Корни квадратного уровнения:"},
+                                   {u"Метка5", {16, 80, 25, 17}, u" X1="},
+                                   {u"x1", {40, 80, 83, 19}, u" "},
+                                   {u"Метка6", {195, 80, 19, 17}, u"X2="},
+                                   {u"x2", {216, 80, 83, 19}, u" "},
+                                   {u"Метка7", {16, 120, 105, 25}, u"Решать при помощи комплексных чисел"},
+                                   {u"Рамка1", {160, 120, 153, 81}, u"Действие"},
+                                   {u"SkinButton1", {168, 136, 65, 25}, u" Р&ешить"},
+                                   {u"SkinButton2", {240, 136, 65, 25}, u"О&чистить"},
+                                   {u"Проверка1", {20, 152, 13, 13}, u"Проверка1"},
+                                   {u"SkinButton3", {168, 168, 137, 25}, u"П&одробное решение"},
+                                   {u"Метка9", {16, 168, 145, 17}, u"Показать системное время"},
+                                   {u"Проверка2", {20, 184, 13, 15}, u""},
+                                   {u"Форма1", {8, 8, 313, 201}, nullptr},
+                                   {u"Форма2", {23, 16, 47, 15}, nullptr},
+                               });
     EXPECT_TRUE(window.x1->isReadOnly());
     EXPECT_TRUE(window.x2->isReadOnly());
     EXPECT_FALSE(window.Проверка1->isChecked());

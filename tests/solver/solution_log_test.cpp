@@ -2,6 +2,7 @@
 #include "solver/solution_log.h"
 
 #include "printers.h"
+#include "support/file_size_limit.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +11,6 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 using namespace zorkun;
@@ -260,33 +259,6 @@ TEST_F(SolutionLogFile, AWriteThatFailsIsReported)
     EXPECT_FALSE(SolutionLog(u"/dev/full"_s).append(RecordKind::Real, kRealExample));
 }
 
-// Lets the process write regular files only up to a size, as a full disk
-// would: a write across the limit comes out short.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &m_saved);
-        m_savedHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_saved;
-        limit.rlim_cur = bytes;
-        m_active = setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &m_saved);
-        std::signal(SIGXFSZ, m_savedHandler);
-    }
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-    bool active() const { return m_active; }
-
-private:
-    rlimit m_saved{};
-    void (*m_savedHandler)(int) = nullptr;
-    bool m_active = false;
-};
-
 TEST_F(SolutionLogFile, AShortWriteIsCutBackSoNoPartialRecordRemains)
 {
     SolutionLog log(logPath());
@@ -294,7 +266,7 @@ TEST_F(SolutionLogFile, AShortWriteIsCutBackSoNoPartialRecordRemains)
 
     bool appended = true;
     {
-        FileSizeLimit limit(static_cast<rlim_t>(m_real.size()) + 100);
+        test::FileSizeLimit limit(static_cast<rlim_t>(m_real.size()) + 100);
         ASSERT_TRUE(limit.active());
         appended = log.append(RecordKind::Complex, kComplexExample);
     }
