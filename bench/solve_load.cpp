@@ -5,6 +5,7 @@
 // COUNT complete records.
 //
 //   zorkun_solve_load [COUNT]
+#include "support/solve_load.h"
 #include "app/main_window_for1.h"
 #include "ui/fonts.h"
 
@@ -18,22 +19,6 @@
 
 using namespace zorkun;
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// Resident set size in KiB, from /proc/self/status.
-long residentKiB()
-{
-    QFile status(u"/proc/self/status"_s);
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return -1;
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {
@@ -53,28 +38,16 @@ int main(int argc, char **argv)
     for1 window(logPath, QLocale(QLocale::Russian, QLocale::Russia));
     window.Show();
 
-    // 1x² - 3x + 2 (real roots 2 and 1, 279 bytes) and, in complex mode,
-    // 1x² + 2x + 5 (roots -1±2i, 341 bytes).
-    const auto solve = [&window](long i) {
-        const bool complex = i % 2 == 1;
-        window.Проверка1->setChecked(complex);
-        window.Текст1->setText(u"1"_s);
-        window.Текст2->setText(complex ? u"2"_s : u"-3"_s);
-        window.Текст3->setText(complex ? u"5"_s : u"2"_s);
-        window.SkinButton1->click();
-        QCoreApplication::processEvents();
-    };
-
     QElapsedTimer timer;
     timer.start();
     const long tenth = count / 10;
     for (long i = 0; i < tenth; ++i)
-        solve(i);
-    const long rssTenth = residentKiB();
+        test::solveInTurn(window, i);
+    const long rssTenth = test::residentKiB();
     const double msTenth = timer.nsecsElapsed() / 1e6;
     for (long i = tenth; i < count; ++i)
-        solve(i);
-    const long rssEnd = residentKiB();
+        test::solveInTurn(window, i);
+    const long rssEnd = test::residentKiB();
     const double msEnd = timer.nsecsElapsed() / 1e6;
 
     QFile log(logPath);

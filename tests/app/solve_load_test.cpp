@@ -4,6 +4,7 @@
 // and prints the figures; this test runs fewer to stay quick.)
 #include "app/main_window_for1.h"
 #include "solver/codepage.h"
+#include "support/solve_load.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -15,18 +16,6 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-// Resident set size in KiB.
-long residentKiB()
-{
-    QFile status(u"/proc/self/status"_s);
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLong();
-    return -1;
-}
-
 TEST(SolveLoad, TenThousandSolvesLogTenThousandRecordsInConstantMemory)
 {
     constexpr int kWarmUp = 2'000;
@@ -37,22 +26,12 @@ TEST(SolveLoad, TenThousandSolvesLogTenThousandRecordsInConstantMemory)
     for1 window(logPath, QLocale(QLocale::Russian, QLocale::Russia));
     window.Show();
 
-    // Real roots and complex roots by turns, each shown like a click would.
-    const auto solve = [&window](int i) {
-        const bool complex = i % 2 == 1;
-        window.Проверка1->setChecked(complex);
-        window.Текст1->setText(u"1"_s);
-        window.Текст2->setText(complex ? u"2"_s : u"-3"_s);
-        window.Текст3->setText(complex ? u"5"_s : u"2"_s);
-        window.SkinButton1->click();
-        QCoreApplication::processEvents();
-    };
     for (int i = 0; i < kWarmUp; ++i)
-        solve(i);
-    const long afterWarmUp = residentKiB();
+        test::solveInTurn(window, i);
+    const long afterWarmUp = test::residentKiB();
     for (int i = kWarmUp; i < kCount; ++i)
-        solve(i);
-    const long afterAll = residentKiB();
+        test::solveInTurn(window, i);
+    const long afterAll = test::residentKiB();
     window.Unload();
 
     const QByteArray real =
