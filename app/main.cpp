@@ -7,6 +7,40 @@
 
 #include <QApplication>
 #include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+QtMessageHandler g_qtMessages = nullptr;
+
+// A display that is set but cannot be reached makes Qt give up with its own
+// plugin diagnostics; say it plainly instead, and end without a core dump.
+void plainStartFailure(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    const bool platform = qstrncmp(context.category, "qt.qpa", 6) == 0;
+    if (platform
+        && (message.contains(u"could not connect to display")
+            || message.contains(u"Could not load the Qt platform plugin")))
+        return; // told below, in one line
+    if (type == QtFatalMsg && message.contains(u"platform plugin")) {
+        const QByteArray chosen = qgetenv("QT_QPA_PLATFORM");
+        if (chosen.isEmpty())
+            std::fprintf(stderr,
+                         "zorkun: cannot open a window on the display \"%s\": it cannot be reached.\n",
+                         qgetenv("DISPLAY").constData());
+        else
+            std::fprintf(stderr,
+                         "zorkun: the window system \"%s\" named by QT_QPA_PLATFORM cannot be started.\n",
+                         chosen.constData());
+        std::_Exit(1);
+    }
+    if (g_qtMessages)
+        g_qtMessages(type, context, message);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -17,6 +51,7 @@ int main(int argc, char *argv[])
                    stderr);
         return 1;
     }
+    g_qtMessages = qInstallMessageHandler(plainStartFailure);
     // The windows redraw the same few pixels over and over (the clock each
     // second, the floppy disk ten times a second). Through X shared memory Qt
     // waits for the server to finish reading the last picture before drawing
