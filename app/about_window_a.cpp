@@ -64,13 +64,7 @@ std::unique_ptr<QWidget> a::create()
     Часы1->setInterval(kAnimationIntervalMs);
 
     QObject::connect(Комманда1, &QPushButton::clicked, Комманда1, [this] { Комманда1_Click(); });
-    // An unloaded window waits for its deferred deletion; should its timer
-    // still fire, it must not step the pictures of a window shown since.
-    QTimer *timer = Часы1;
-    QObject::connect(Часы1, &QTimer::timeout, Часы1, [this, timer] {
-        if (timer == Часы1)
-            Часы1_Timer();
-    });
+    QObject::connect(Часы1, &QTimer::timeout, Часы1, [this] { Часы1_Timer(); });
     Часы1->start();
     return window;
 }

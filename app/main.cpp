@@ -63,8 +63,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("zorkun"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Zorkun"));
     QApplication::setQuitOnLastWindowClosed(false);
-    zorkun::ui::installFontSubstitutes();
-    QApplication::setFont(zorkun::ui::defaultWindowFont());
+    zorkun::ui::installDesignFonts();
     const zorkun::ui::CaretBlinkTimeout caretBlink; // an idle program does not wake for the caret
 
     zorkun::WindowObject::setLastWindowUnloaded([] { QCoreApplication::quit(); });

@@ -66,8 +66,8 @@ QCheckBox *checkBox(QWidget *parent, const QString &name, const QString &caption
 } // namespace
 
 for1::for1(const QString &logPath, const QLocale &locale, Clock clock)
-    : m_log(logPath), m_locale(locale.language() == QLocale::C ? userLocale() : locale),
-      m_separator(decimalSeparator(m_locale)), m_clock(std::move(clock))
+    : m_log(logPath), m_locale(withProgramConventions(locale)), m_separator(decimalSeparator(m_locale)),
+      m_clock(std::move(clock))
 {
 }
 

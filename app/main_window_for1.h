@@ -55,7 +55,6 @@ public:
     void abo_Click();         // About window
 
     [[nodiscard]] SolutionLog &log() { return m_log; }
-    [[nodiscard]] QChar separator() const { return m_separator; }
     // The other windows, once made (nullptr before their first use).
     [[nodiscard]] b *detailWindow() const { return m_b.get(); }
     [[nodiscard]] a *aboutWindow() const { return m_a.get(); }

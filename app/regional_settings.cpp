@@ -4,12 +4,16 @@
 
 namespace zorkun {
 
+QLocale withProgramConventions(const QLocale &locale)
+{
+    if (locale.language() == QLocale::C)
+        return QLocale(QLocale::Russian, QLocale::Russia);
+    return locale;
+}
+
 QLocale userLocale()
 {
-    const QLocale system = QLocale::system();
-    if (system.language() == QLocale::C)
-        return QLocale(QLocale::Russian, QLocale::Russia);
-    return system;
+    return withProgramConventions(QLocale::system());
 }
 
 QChar decimalSeparator(const QLocale &locale)

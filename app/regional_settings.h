@@ -11,6 +11,8 @@
 namespace zorkun {
 
 [[nodiscard]] QLocale userLocale();
+// The locale itself, or the Russian one for the C/POSIX locale.
+[[nodiscard]] QLocale withProgramConventions(const QLocale &locale);
 [[nodiscard]] QChar decimalSeparator(const QLocale &locale = userLocale());
 
 // Hours, minutes and seconds in the locale's long time format, without the

@@ -78,9 +78,12 @@ void WindowObject::Unload()
     m_window = nullptr;
     window->removeEventFilter(m_watcher.get());
     window->hide();
-    // Its timers end with it, though the widgets themselves go only later.
-    for (QTimer *timer : window->findChildren<QTimer *>())
+    // Its timers end with it, though the widgets themselves go only later:
+    // no tick of theirs reaches a handler, nor a window shown since.
+    for (QTimer *timer : window->findChildren<QTimer *>()) {
         timer->stop();
+        timer->disconnect();
+    }
     // Deferred: Unload() is usually called from a handler of the window's
     // own controls, which must not be destroyed under it.
     window->deleteLater();

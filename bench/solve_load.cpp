@@ -30,8 +30,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    ui::installFontSubstitutes();
-    QApplication::setFont(ui::defaultWindowFont());
+    ui::installDesignFonts();
 
     QTemporaryDir dir;
     const QString logPath = dir.filePath(u"zorkun/tempa.dat"_s);

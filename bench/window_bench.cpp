@@ -118,8 +118,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    ui::installFontSubstitutes();
-    QApplication::setFont(ui::defaultWindowFont());
+    ui::installDesignFonts();
 
     QTemporaryDir dir;
     g_dir = &dir;

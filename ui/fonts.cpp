@@ -1,5 +1,6 @@
 #include "ui/fonts.h"
 
+#include <QApplication>
 #include <QStringList>
 
 namespace zorkun::ui {
@@ -13,12 +14,7 @@ QFont designFont(const QString &face, qreal points, int style)
     return font;
 }
 
-QFont defaultWindowFont()
-{
-    return designFont(QStringLiteral("MS Sans Serif"), 8.25);
-}
-
-void installFontSubstitutes()
+void installDesignFonts()
 {
     // Liberation's faces keep the widths of the Windows faces and their line
     // spacing: two lines of 8.25 pt text fit a label 25 pixels high, as they
@@ -34,6 +30,7 @@ void installFontSubstitutes()
         {QStringLiteral("Liberation Serif"), QStringLiteral("Nimbus Roman"), QStringLiteral("DejaVu Serif")});
     QFont::insertSubstitutions(QStringLiteral("Palatino Linotype"),
                                {QStringLiteral("P052"), QStringLiteral("DejaVu Serif")});
+    QApplication::setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25));
 }
 
 } // namespace zorkun::ui

@@ -12,10 +12,9 @@ enum FontStyle { kRegular = 0, kBold = 1, kItalic = 2, kBoldItalic = 3 };
 
 [[nodiscard]] QFont designFont(const QString &face, qreal points, int style = kRegular);
 
-// The font of controls that name none (text boxes, check boxes, push buttons).
-[[nodiscard]] QFont defaultWindowFont();
-
-// Registers substitutes for the Windows faces the designs use.
-void installFontSubstitutes();
+// Registers substitutes for the Windows faces the designs use, and makes the
+// windows' default font (for controls that name none: text boxes, check
+// boxes, push buttons) the application's font. Once, after the QApplication.
+void installDesignFonts();
 
 } // namespace zorkun::ui
