@@ -6,7 +6,9 @@
 // and shows all of it, the text of earlier showings included; nothing ever
 // empties it. Да saves the shown text through the Save As dialog and deletes
 // the log, Нет deletes the log, closing from the frame leaves it; all three
-// show the main window again and close this one. A floppy disk blinks red
+// show the main window again and close this one. The delete removes only
+// what this showing read: records another copy of the program appended
+// since stay, and a log this showing could not read stays whole. A floppy disk blinks red
 // and black beside the buttons.
 #pragma once
 
@@ -55,11 +57,13 @@ protected:
 
 private:
     void setShownText(const QString &text);
+    void removeWhatWasRead();
 
     WindowObject &m_main;
     SolutionLog &m_log;
     QString m_collected;
     QString m_shown;
+    std::optional<LogExtent> m_read; // what this showing read; none: the reading failed
     std::optional<ui::PictureRotation> m_rotation;
 };
 

@@ -1,11 +1,19 @@
 #include "solver/solution_log.h"
 
 #include "solver/codepage.h"
+#include "solver/file_lock.h"
+#include "solver/regular_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QSaveFile>
 
+#include <algorithm>
+#include <fcntl.h>
+#include <optional>
+#include <unistd.h>
 #include <utility>
 
 namespace zorkun {
@@ -42,6 +50,44 @@ void createFolderOf(const QString &filePath)
     // A failure shows when the file is opened.
 }
 
+// The content hash is taken block by block, so the bytes read whole and the
+// same bytes read again a block at a time hash alike.
+constexpr qint64 kHashBlock = 64 * 1024;
+
+std::size_t hashBlock(QByteArrayView block, std::size_t hash)
+{
+    return qHash(block, hash);
+}
+
+std::size_t hashOf(QByteArrayView bytes)
+{
+    std::size_t hash = 0;
+    for (qsizetype at = 0; at < bytes.size(); at += kHashBlock)
+        hash = hashBlock(bytes.sliced(at, std::min(kHashBlock, bytes.size() - at)), hash);
+    return hash;
+}
+
+// The hash of the first count bytes from the file's current offset; none
+// when the file holds fewer.
+std::optional<std::size_t> hashOfNext(int fd, qint64 count)
+{
+    std::size_t hash = 0;
+    QByteArray block;
+    for (qint64 left = count; left > 0; left -= block.size()) {
+        const qint64 wanted = std::min(kHashBlock, left);
+        if (!readBytes(fd, wanted, block) || block.size() != wanted)
+            return std::nullopt;
+        hash = hashBlock(block, hash);
+    }
+    return hash;
+}
+
+LogExtent extentOf(const struct stat &info, const QByteArray &bytes)
+{
+    return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino), bytes.size(),
+            hashOf(bytes)};
+}
+
 } // namespace
 
 QString formatRecord(RecordKind kind, const RecordFields &f)
@@ -71,34 +117,83 @@ bool SolutionLog::append(RecordKind kind, const RecordFields &fields)
         return false; // no converter for the code page
 
     createFolderOf(m_path);
-    QFile file(m_path);
-    // Unbuffered: the record goes to the file in one write, whose result is
-    // the real one.
-    if (!file.open(QIODevice::Append | QIODevice::Unbuffered))
+    const FileLock lock(lockPath());
+    struct stat info {};
+    const FileDescriptor fd = openRegularFile(m_path, O_WRONLY | O_APPEND | O_CREAT, info);
+    if (!fd)
         return false;
-    const qint64 oldSize = file.size();
-    if (file.write(bytes) != bytes.size()) {
-        if (!file.isSequential())
-            file.resize(oldSize); // no partial record at the end of the log
+    // The lock keeps other copies from appending in between, so cutting
+    // back to the old length removes only this record's part.
+    if (!writeBytes(fd.get(), bytes)) {
+        [[maybe_unused]] const int cut = ::ftruncate(fd.get(), info.st_size);
         return false;
     }
     return true;
 }
 
+LogItems SolutionLog::readAll(LogExtent &consumed) const
+{
+    const FileLock lock(lockPath());
+    struct stat info {};
+    const FileDescriptor fd = openRegularFile(m_path, O_RDONLY, info);
+    QByteArray bytes;
+    if (!fd || !readBytes(fd.get(), info.st_size, bytes))
+        return {};
+    consumed = extentOf(info, bytes);
+    return splitLogItems(decodeAnsi(bytes));
+}
+
 LogItems SolutionLog::readAll() const
 {
-    QFile file(m_path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return {};
-    return splitLogItems(decodeAnsi(bytes));
+    LogExtent consumed;
+    return readAll(consumed);
+}
+
+bool SolutionLog::removeRead(const LogExtent &consumed)
+{
+    const FileLock lock(lockPath());
+    struct stat info {};
+    const FileDescriptor fd = openRegularFile(m_path, O_RDONLY, info);
+    if (!fd || info.st_dev != consumed.device || info.st_ino != consumed.inode)
+        return false; // deleted or replaced since: none of it was read
+    if (consumed.size == 0 && info.st_size > 0)
+        return false; // nothing was read, only added since
+    if (hashOfNext(fd.get(), consumed.size) != consumed.hash)
+        return false;
+
+    QByteArray later;
+    if (!readBytes(fd.get(), info.st_size - consumed.size, later))
+        return false;
+    if (later.isEmpty())
+        return ::unlink(QFile::encodeName(m_path).constData()) == 0;
+
+    // Written beside the log and renamed over it: the log holds either all
+    // its records or only the later ones, never a part of them.
+    QSaveFile file(m_path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(later) != later.size() || !file.flush()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
 }
 
 bool SolutionLog::remove()
 {
+    const FileLock lock(lockPath());
     return QFile::remove(m_path);
+}
+
+bool SolutionLog::isAt(const QString &path) const
+{
+    if (QFileInfo(path).absoluteFilePath() == QFileInfo(m_path).absoluteFilePath())
+        return true;
+    struct stat chosen {
+    }, log{};
+    return ::stat(QFile::encodeName(path).constData(), &chosen) == 0
+           && ::stat(QFile::encodeName(m_path).constData(), &log) == 0 && chosen.st_dev == log.st_dev
+           && chosen.st_ino == log.st_ino;
 }
 
 } // namespace zorkun

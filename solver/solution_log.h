@@ -1,11 +1,18 @@
 // The solution log: a Windows-1251 text file, one record appended per shown
 // solution, CR LF after every line. The log takes its path, so the program
 // decides where it lives and tests point it elsewhere.
+//
+// Several copies of the program may share one log. Every operation holds the
+// lock of the lock file beside it (path + ".lock") from start to end, and
+// the delete after a showing removes only the bytes that showing read.
+// Whatever stands at the path must be a regular file: a symbolic link, a
+// FIFO or a device is a log that cannot be opened.
 #pragma once
 
 #include "solver/log_items.h"
 
 #include <QString>
+#include <cstddef>
 #include <cstdint>
 
 namespace zorkun {
@@ -21,6 +28,15 @@ struct RecordFields {
 // The record's lines, each ended by CR LF, exactly as written to the file.
 [[nodiscard]] QString formatRecord(RecordKind kind, const RecordFields &fields);
 
+// Which bytes of the log one read-all took in: the file, and the length and
+// a hash of its content at that moment.
+struct LogExtent {
+    std::uint64_t device = 0, inode = 0;
+    qint64 size = 0;
+    std::size_t hash = 0;
+    bool operator==(const LogExtent &) const = default;
+};
+
 class SolutionLog {
 public:
     explicit SolutionLog(QString path);
@@ -33,12 +49,27 @@ public:
     bool append(RecordKind kind, const RecordFields &fields);
 
     // The whole file as items; ok is false when it cannot be opened or read.
+    // consumed tells which bytes were read, for removeRead().
+    [[nodiscard]] LogItems readAll(LogExtent &consumed) const;
     [[nodiscard]] LogItems readAll() const;
 
-    // Deletes the file; false when it is missing or cannot be deleted.
+    // Deletes the bytes that one successful read-all consumed and keeps what
+    // was appended after them: the file is deleted when nothing was, and
+    // otherwise replaced at once by a file of the later records. When the
+    // log no longer starts with those bytes (another copy has deleted or
+    // rewritten it since) nothing is removed. False when nothing was.
+    bool removeRead(const LogExtent &consumed);
+
+    // Deletes the whole file; false when it is missing or cannot be deleted.
     bool remove();
 
+    // True when path names the log's file, by its own path or through
+    // another name (a link) for the same file.
+    [[nodiscard]] bool isAt(const QString &path) const;
+
 private:
+    [[nodiscard]] QString lockPath() const { return m_path + QStringLiteral(".lock"); }
+
     QString m_path;
 };
 

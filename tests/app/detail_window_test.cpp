@@ -312,7 +312,8 @@ TEST_F(DetailWindowTest, YesSavesTheShownTextAndOneMoreLineEndThenDeletesTheLog)
         EXPECT_FALSE(w.isLoaded());
         EXPECT_TRUE(mainShown());
     }
-    EXPECT_EQ(listing(), (QStringList{u"zorkun -1"_s, u"решение.txt 2"_s})) << "nothing else written";
+    EXPECT_EQ(listing(), (QStringList{u"zorkun -1"_s, u"zorkun/tempa.dat.lock 0"_s, u"решение.txt 2"_s}))
+        << "nothing else written";
 }
 
 // Nothing is saved, so the log stays for another try.
@@ -427,7 +428,7 @@ TEST_F(DetailWindowTest, NoDeletesTheLogShowsTheMainWindowAndCloses)
         EXPECT_TRUE(mainShown());
         EXPECT_FALSE(QFile::exists(logPath));
     }
-    EXPECT_EQ(listing(), QStringList{u"zorkun -1"_s}) << "nothing written";
+    EXPECT_EQ(listing(), (QStringList{u"zorkun -1"_s, u"zorkun/tempa.dat.lock 0"_s})) << "nothing written";
 }
 
 TEST_F(DetailWindowTest, ClosingFromTheFrameShowsTheMainWindowAndLeavesTheLog)

@@ -63,7 +63,8 @@ bool writeFile(const QString &path, const QByteArray &bytes)
 }
 
 // Every entry below a folder with its size and its bytes' hash: shows any
-// file written, changed or left behind.
+// file written, changed or left behind. The log's lock file, which every
+// operation on the log creates beside it, counts only once it holds a byte.
 QStringList listing(const QString &folder)
 {
     QStringList entries;
@@ -71,6 +72,8 @@ QStringList listing(const QString &folder)
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         it.next();
+        if (it.fileName() == u"tempa.dat.lock" && it.fileInfo().size() == 0)
+            continue;
         QString entry = QDir(folder).relativeFilePath(it.filePath());
         if (it.fileInfo().isFile())
             entry += u' ' + QString::number(qHash(bytesOf(it.filePath()).value_or("?")));

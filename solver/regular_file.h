@@ -1,0 +1,46 @@
+// Opening the solution log and its lock file on Linux: only a regular file
+// is ever used. A symbolic link is not followed, a FIFO or device is opened
+// without blocking and then refused, so whatever stands at the path, an
+// operation neither hangs nor reads without end.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <sys/stat.h>
+#include <utility>
+
+namespace zorkun {
+
+// An open file descriptor, closed when it goes.
+class FileDescriptor {
+public:
+    FileDescriptor() = default;
+    explicit FileDescriptor(int fd) : m_fd(fd) {}
+    ~FileDescriptor();
+    FileDescriptor(FileDescriptor &&other) noexcept : m_fd(std::exchange(other.m_fd, -1)) {}
+    FileDescriptor &operator=(FileDescriptor &&other) noexcept;
+
+    [[nodiscard]] int get() const { return m_fd; }
+    explicit operator bool() const { return m_fd >= 0; }
+
+private:
+    int m_fd = -1;
+};
+
+// Opens path with flags (O_RDONLY, O_WRONLY | O_APPEND | O_CREAT, ...) and
+// O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, a new file with mode (less the umask).
+// Invalid when the path cannot be opened or is no regular file; info then
+// holds the file's status otherwise.
+[[nodiscard]] FileDescriptor openRegularFile(const QString &path, int flags, struct stat &info,
+                                             mode_t mode = 0666);
+
+// Reads up to count bytes from the file's current offset; fewer only at the
+// end of the file. False on a read error.
+[[nodiscard]] bool readBytes(int fd, qint64 count, QByteArray &out);
+
+// Writes all of bytes, going on after a short write; false when the file
+// takes no more (the disk is full, a size limit) or on any other error.
+[[nodiscard]] bool writeBytes(int fd, QByteArrayView bytes);
+
+} // namespace zorkun
