@@ -1,0 +1,183 @@
+// Two copies of the program on one log, as two processes: one appends while
+// the other reads and deletes what it read, or fails its appends against a
+// file size limit and cuts them back. Every record is counted: none lost,
+// none shown twice, none cut.
+#include "solver/codepage.h"
+#include "solver/solution_log.h"
+
+#include "printers.h"
+#include "support/file_size_limit.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace zorkun;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString kEquation = u"уровнение которое вы решали имело вид:1x(квадрат)-3x"_s;
+
+// Record number n: its c coefficient is n.
+RecordFields numbered(int n)
+{
+    return {u"1"_s, u"-3"_s, QString::number(n), 1, u"2"_s, u"1"_s};
+}
+
+// The other copy of the program: a child process that runs body once the
+// test lets it go, so that both copies work at the same time.
+class OtherCopy {
+public:
+    explicit OtherCopy(const std::function<bool()> &body)
+    {
+        if (pipe(m_go) != 0)
+            return;
+        m_pid = fork();
+        if (m_pid == 0) {
+            char go = 0;
+            const bool started = read(m_go[0], &go, 1) == 1;
+            _exit(started && body() ? 0 : 1);
+        }
+    }
+    ~OtherCopy()
+    {
+        if (m_pid > 0 && !m_reaped)
+            waitpid(m_pid, nullptr, 0);
+        close(m_go[0]);
+        close(m_go[1]);
+    }
+    OtherCopy(const OtherCopy &) = delete;
+    OtherCopy &operator=(const OtherCopy &) = delete;
+
+    [[nodiscard]] bool started() const { return m_pid > 0; }
+    void go() { ASSERT_EQ(write(m_go[1], "g", 1), 1); }
+    // Whether it has finished; its exit status tells whether it succeeded.
+    bool finished(bool &succeeded)
+    {
+        int status = 0;
+        if (waitpid(m_pid, &status, WNOHANG) != m_pid)
+            return false;
+        m_reaped = true;
+        succeeded = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        return true;
+    }
+
+private:
+    int m_go[2] = {-1, -1};
+    pid_t m_pid = -1;
+    bool m_reaped = false;
+};
+
+class SharedLog : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        ASSERT_TRUE(QDir().mkpath(m_dir.filePath(u"zorkun"_s)));
+    }
+    QString logPath() const { return m_dir.filePath(u"zorkun/tempa.dat"_s); }
+
+    // How often each record number appears among the items.
+    static void count(const QStringList &items, std::vector<int> &seen)
+    {
+        for (const QString &item : items)
+            if (item.startsWith(kEquation))
+                ++seen.at(item.sliced(kEquation.size()).toUInt());
+    }
+
+private:
+    QTemporaryDir m_dir;
+};
+
+constexpr int kRecords = 2000;
+
+// The records a showing read are deleted after it, the ones appended since
+// stay for the next showing: every record is shown exactly once.
+TEST_F(SharedLog, ReadingAndDeletingWhileTheOtherCopyAppendsShowsEveryRecordOnce)
+{
+    OtherCopy appender([this] {
+        SolutionLog log(logPath());
+        for (int n = 0; n < kRecords; ++n)
+            if (!log.append(RecordKind::Real, numbered(n)))
+                return false;
+        return true;
+    });
+    ASSERT_TRUE(appender.started());
+    appender.go();
+
+    SolutionLog log(logPath());
+    std::vector<int> seen(kRecords, 0);
+    int rounds = 0, roundsWithRecords = 0;
+    bool done = false, succeeded = false;
+    while (!done) {
+        done = appender.finished(succeeded); // one more round after the last append
+        LogExtent consumed;
+        const LogItems read = log.readAll(consumed);
+        ++rounds;
+        if (!read.ok)
+            continue; // no log yet, or just deleted
+        ASSERT_EQ(read.items.size() % 5, 0) << "a showing never reads part of a record";
+        if (!read.items.isEmpty())
+            ++roundsWithRecords;
+        count(read.items, seen);
+        log.removeRead(consumed);
+    }
+    ASSERT_TRUE(succeeded) << "every append succeeded";
+
+    int lost = 0, repeated = 0;
+    for (int n : seen) {
+        lost += n == 0;
+        repeated += n > 1;
+    }
+    EXPECT_EQ(lost, 0) << rounds << " rounds, " << roundsWithRecords << " with records";
+    EXPECT_EQ(repeated, 0);
+    EXPECT_FALSE(QFile::exists(logPath())) << "the last round deleted the last records";
+}
+
+// One copy's appends fail (a size limit the log is already past) and are
+// cut back while the other copy appends: the cut-backs never take the other
+// copy's records.
+TEST_F(SharedLog, ACutBackNeverTakesTheOtherCopysRecords)
+{
+    const QByteArray start = QByteArray(8192, 'x') + "\r\n";
+    {
+        QFile file(logPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(start), start.size());
+    }
+    OtherCopy failing([this] {
+        test::FileSizeLimit limit(4096);
+        SolutionLog log(logPath());
+        for (int n = 0; n < kRecords; ++n)
+            if (!limit.active() || log.append(RecordKind::Real, numbered(n)))
+                return false; // the append should have failed
+        return true;
+    });
+    ASSERT_TRUE(failing.started());
+    failing.go();
+
+    SolutionLog log(logPath());
+    QByteArray expected = start;
+    bool succeeded = false;
+    int n = 0;
+    for (; !failing.finished(succeeded); ++n) {
+        ASSERT_TRUE(log.append(RecordKind::Real, numbered(n)));
+        expected += encodeAnsi(formatRecord(RecordKind::Real, numbered(n)));
+    }
+    ASSERT_TRUE(succeeded) << "every append of the limited copy failed";
+
+    QFile file(logPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    EXPECT_EQ(bytes.size(), expected.size()) << n << " records appended";
+    EXPECT_TRUE(bytes == expected);
+}
+
+} // namespace
