@@ -82,10 +82,10 @@ std::optional<std::size_t> hashOfNext(int fd, qint64 count)
     return hash;
 }
 
-LogExtent extentOf(const struct stat &info, const QByteArray &bytes)
+LogExtent extentOf(const struct stat &info, const FileLock &lock, const QByteArray &bytes)
 {
-    return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino), bytes.size(),
-            hashOf(bytes)};
+    return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
+            lock.replacements(), bytes.size(), hashOf(bytes)};
 }
 
 } // namespace
@@ -139,7 +139,7 @@ LogItems SolutionLog::readAll(LogExtent &consumed) const
     QByteArray bytes;
     if (!fd || !readBytes(fd.get(), info.st_size, bytes))
         return {};
-    consumed = extentOf(info, bytes);
+    consumed = extentOf(info, lock, bytes);
     return splitLogItems(decodeAnsi(bytes));
 }
 
@@ -151,10 +151,11 @@ LogItems SolutionLog::readAll() const
 
 bool SolutionLog::removeRead(const LogExtent &consumed)
 {
-    const FileLock lock(lockPath());
+    FileLock lock(lockPath());
     struct stat info {};
     const FileDescriptor fd = openRegularFile(m_path, O_RDONLY, info);
-    if (!fd || info.st_dev != consumed.device || info.st_ino != consumed.inode)
+    if (!fd || info.st_dev != consumed.device || info.st_ino != consumed.inode
+        || lock.replacements() != consumed.replacements)
         return false; // deleted or replaced since: none of it was read
     if (consumed.size == 0 && info.st_size > 0)
         return false; // nothing was read, only added since
@@ -164,8 +165,12 @@ bool SolutionLog::removeRead(const LogExtent &consumed)
     QByteArray later;
     if (!readBytes(fd.get(), info.st_size - consumed.size, later))
         return false;
-    if (later.isEmpty())
-        return ::unlink(QFile::encodeName(m_path).constData()) == 0;
+    if (later.isEmpty()) {
+        if (::unlink(QFile::encodeName(m_path).constData()) != 0)
+            return false;
+        lock.countReplacement();
+        return true;
+    }
 
     // Written beside the log and renamed over it: the log holds either all
     // its records or only the later ones, never a part of them.
@@ -176,13 +181,19 @@ bool SolutionLog::removeRead(const LogExtent &consumed)
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    if (!file.commit())
+        return false;
+    lock.countReplacement();
+    return true;
 }
 
 bool SolutionLog::remove()
 {
-    const FileLock lock(lockPath());
-    return QFile::remove(m_path);
+    FileLock lock(lockPath());
+    if (!QFile::remove(m_path))
+        return false;
+    lock.countReplacement();
+    return true;
 }
 
 bool SolutionLog::isAt(const QString &path) const

@@ -28,10 +28,11 @@ struct RecordFields {
 // The record's lines, each ended by CR LF, exactly as written to the file.
 [[nodiscard]] QString formatRecord(RecordKind kind, const RecordFields &fields);
 
-// Which bytes of the log one read-all took in: the file, and the length and
-// a hash of its content at that moment.
+// Which bytes of the log one read-all took in: the file (its inode and the
+// count of the log's deletes and replacements then), and the length and a
+// hash of its content at that moment.
 struct LogExtent {
-    std::uint64_t device = 0, inode = 0;
+    std::uint64_t device = 0, inode = 0, replacements = 0;
     qint64 size = 0;
     std::size_t hash = 0;
     bool operator==(const LogExtent &) const = default;

@@ -117,6 +117,8 @@ protected:
         return file.readAll();
     }
     // Every entry below the folder with its size: shows any file written.
+    // The log's lock file, which every operation on the log keeps beside it,
+    // is left out.
     [[nodiscard]] QStringList listing() const
     {
         QStringList entries;
@@ -124,6 +126,8 @@ protected:
                         QDirIterator::Subdirectories);
         while (it.hasNext()) {
             it.next();
+            if (it.filePath() == logPath + u".lock"_s)
+                continue;
             entries << QDir(dir.path()).relativeFilePath(it.filePath()) + u' '
                            + QString::number(it.fileInfo().isFile() ? it.fileInfo().size() : -1);
         }
@@ -312,8 +316,7 @@ TEST_F(DetailWindowTest, YesSavesTheShownTextAndOneMoreLineEndThenDeletesTheLog)
         EXPECT_FALSE(w.isLoaded());
         EXPECT_TRUE(mainShown());
     }
-    EXPECT_EQ(listing(), (QStringList{u"zorkun -1"_s, u"zorkun/tempa.dat.lock 0"_s, u"решение.txt 2"_s}))
-        << "nothing else written";
+    EXPECT_EQ(listing(), (QStringList{u"zorkun -1"_s, u"решение.txt 2"_s})) << "nothing else written";
 }
 
 // Nothing is saved, so the log stays for another try.
@@ -428,7 +431,7 @@ TEST_F(DetailWindowTest, NoDeletesTheLogShowsTheMainWindowAndCloses)
         EXPECT_TRUE(mainShown());
         EXPECT_FALSE(QFile::exists(logPath));
     }
-    EXPECT_EQ(listing(), (QStringList{u"zorkun -1"_s, u"zorkun/tempa.dat.lock 0"_s})) << "nothing written";
+    EXPECT_EQ(listing(), QStringList{u"zorkun -1"_s}) << "nothing written";
 }
 
 TEST_F(DetailWindowTest, ClosingFromTheFrameShowsTheMainWindowAndLeavesTheLog)

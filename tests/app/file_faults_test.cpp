@@ -64,7 +64,7 @@ bool writeFile(const QString &path, const QByteArray &bytes)
 
 // Every entry below a folder with its size and its bytes' hash: shows any
 // file written, changed or left behind. The log's lock file, which every
-// operation on the log creates beside it, counts only once it holds a byte.
+// operation on the log keeps beside it, is left out.
 QStringList listing(const QString &folder)
 {
     QStringList entries;
@@ -72,7 +72,7 @@ QStringList listing(const QString &folder)
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         it.next();
-        if (it.fileName() == u"tempa.dat.lock" && it.fileInfo().size() == 0)
+        if (it.fileName() == u"tempa.dat.lock")
             continue;
         QString entry = QDir(folder).relativeFilePath(it.filePath());
         if (it.fileInfo().isFile())

@@ -11,7 +11,10 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <functional>
+#include <optional>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace zorkun;
 using namespace Qt::StringLiterals;
@@ -276,6 +279,138 @@ TEST_F(SolutionLogFile, AShortWriteIsCutBackSoNoPartialRecordRemains)
     // The log goes on working afterwards.
     EXPECT_TRUE(log.append(RecordKind::Complex, kComplexExample));
     EXPECT_EQ(contents(logPath()), m_real + m_complex);
+}
+
+// What stands at the log path is not a regular file: the log cannot be
+// opened. Nothing hangs, nothing is read without end, nothing behind a link
+// is written.
+TEST_F(SolutionLogFile, APathThatIsNoRegularFileIsALogThatCannotBeOpened)
+{
+    const QString elsewhere = tempPath(u"elsewhere.dat"_s);
+    write(elsewhere, m_real);
+    struct Case {
+        const char *name;
+        std::function<bool(const QString &log)> make;
+    };
+    const Case cases[] = {
+        {"a FIFO",
+         [](const QString &log) { return ::mkfifo(QFile::encodeName(log).constData(), 0600) == 0; }},
+        {"a link to /dev/zero", [](const QString &log) { return QFile::link(u"/dev/zero"_s, log); }},
+        {"a link to a log elsewhere", [&](const QString &log) { return QFile::link(elsewhere, log); }},
+        {"a dangling link", [&](const QString &log) { return QFile::link(tempPath(u"nothing"_s), log); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(logPath());
+        ASSERT_TRUE(QDir().mkpath(dataFolder()));
+        ASSERT_TRUE(c.make(logPath()));
+        SolutionLog log(logPath());
+        EXPECT_FALSE(log.append(RecordKind::Real, kRealExample));
+        LogExtent consumed;
+        EXPECT_EQ(log.readAll(consumed), (LogItems{{}, false}));
+        EXPECT_FALSE(log.removeRead(consumed));
+        EXPECT_FALSE(QFileInfo(logPath()).isFile() && !QFileInfo(logPath()).isSymLink());
+        EXPECT_EQ(contents(elsewhere), m_real);
+        EXPECT_FALSE(QFileInfo::exists(tempPath(u"nothing"_s)));
+    }
+}
+
+// The delete after a showing takes the bytes that showing's reading
+// consumed, and only while the log still starts with them.
+TEST_F(SolutionLogFile, RemoveReadDeletesOnlyWhatTheReadingConsumed)
+{
+    const QByteArray other =
+        encodeAnsi(formatRecord(RecordKind::Real, {u"1"_s, u"0"_s, u"-4"_s, 16, u"2"_s, u"-2"_s}));
+    ASSERT_GT(other.size(), m_real.size());
+    struct Case {
+        const char *name;
+        QByteArray read;                                   // the log when the showing read it
+        std::function<void(SolutionLog &other)> meanwhile; // what another copy did then
+        std::optional<QByteArray> after;                   // the log after the delete; none: deleted
+    };
+    const Case cases[] = {
+        {"nothing added", m_real + m_complex, [](SolutionLog &) {}, std::nullopt},
+        {"an empty log", {}, [](SolutionLog &) {}, std::nullopt},
+        {"records appended since", m_real,
+         [](SolutionLog &log) {
+             log.append(RecordKind::Complex, kComplexExample);
+             log.append(RecordKind::Real, kRealExample);
+         },
+         m_complex + m_real},
+        {"a record appended to an empty log",
+         {},
+         [](SolutionLog &log) { log.append(RecordKind::Real, kRealExample); },
+         m_real},
+        {"deleted and written anew", m_real,
+         [](SolutionLog &log) {
+             log.remove();
+             log.append(RecordKind::Real, kRealExample);
+             log.append(RecordKind::Complex, kComplexExample);
+         },
+         m_real + m_complex},
+        {"deleted by another showing that read more", m_real,
+         [this](SolutionLog &log) {
+             log.append(RecordKind::Complex, kComplexExample);
+             LogExtent more;
+             ASSERT_TRUE(log.readAll(more).ok);
+             ASSERT_TRUE(log.removeRead(more));
+             log.append(RecordKind::Real, kRealExample);
+         },
+         m_real},
+        // The same file, the same length, other bytes.
+        {"changed in place", m_real, [&](SolutionLog &log) { write(log.path(), other.first(m_real.size())); },
+         other.first(m_real.size())},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        write(logPath(), c.read);
+        SolutionLog shown(logPath()), otherCopy(logPath());
+        LogExtent consumed;
+        ASSERT_TRUE(shown.readAll(consumed).ok);
+        c.meanwhile(otherCopy);
+        shown.removeRead(consumed);
+        if (c.after)
+            EXPECT_EQ(contents(logPath()), *c.after);
+        else
+            EXPECT_FALSE(QFileInfo::exists(logPath()));
+        QFile::remove(logPath());
+    }
+    EXPECT_EQ(QDir(dataFolder()).entryList(QDir::Files), QStringList{u"tempa.dat.lock"_s})
+        << "no temporary file left";
+}
+
+TEST_F(SolutionLogFile, TheLogRewrittenWithTheLaterRecordsKeepsItsAccess)
+{
+    SolutionLog log(logPath());
+    ASSERT_TRUE(log.append(RecordKind::Real, kRealExample));
+    ASSERT_EQ(::chmod(QFile::encodeName(logPath()).constData(), 0640), 0);
+    LogExtent consumed;
+    ASSERT_TRUE(log.readAll(consumed).ok);
+    ASSERT_TRUE(log.append(RecordKind::Complex, kComplexExample));
+    ASSERT_TRUE(log.removeRead(consumed));
+    struct stat info {};
+    ASSERT_EQ(::stat(QFile::encodeName(logPath()).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+    EXPECT_EQ(contents(logPath()), m_complex);
+}
+
+TEST_F(SolutionLogFile, IsAtKnowsTheLogByAnyOfItsNames)
+{
+    SolutionLog log(logPath());
+    EXPECT_TRUE(log.isAt(logPath())) << "before the log exists";
+    ASSERT_TRUE(log.append(RecordKind::Real, kRealExample));
+    ASSERT_EQ(
+        ::link(QFile::encodeName(logPath()).constData(), QFile::encodeName(tempPath(u"hard"_s)).constData()),
+        0);
+    ASSERT_TRUE(QFile::link(logPath(), tempPath(u"soft"_s)));
+    write(tempPath(u"copy"_s), m_real);
+
+    EXPECT_TRUE(log.isAt(dataFolder() + u"/../zorkun//tempa.dat"_s));
+    EXPECT_TRUE(log.isAt(tempPath(u"hard"_s)));
+    EXPECT_TRUE(log.isAt(tempPath(u"soft"_s)));
+    EXPECT_FALSE(log.isAt(tempPath(u"copy"_s)));
+    EXPECT_FALSE(log.isAt(tempPath(u"missing"_s)));
+    EXPECT_FALSE(log.isAt(dataFolder()));
 }
 
 // 10,000 records, 3 MB, read whole (its speed is measured by the benchmarks).
