@@ -99,7 +99,9 @@ void b::Form_Load()
     i->resize(i->pixmap().size());
     m_main.Hide();
 
-    const LogItems read = m_log.readAll();
+    m_read.reset();
+    LogExtent consumed;
+    const LogItems read = m_log.readAll(consumed);
     // Items read before a failure stay collected for the next showing.
     for (const QString &item : read.items) {
         m_collected += item;
@@ -107,26 +109,37 @@ void b::Form_Load()
     }
     if (!read.ok)
         return; // the box keeps its blank, the main window stays hidden
+    m_read = consumed;
     setShownText(m_collected);
 }
 
 // Да. A cancelled dialog or a failed save closes the window and keeps the
-// log: nothing of it has been saved.
+// log: nothing of it has been saved. The log itself is no place to save to:
+// it would be deleted right after.
 void b::SkinButton1_Click()
 {
     m_main.Show();
-    const bool saved = dialog->ShowSave() && saveSolution(dialog->FileName, m_shown);
+    const bool saved =
+        dialog->ShowSave() && !m_log.isAt(dialog->FileName) && saveSolution(dialog->FileName, m_shown);
     Unload();
     if (saved)
-        m_log.remove(); // a missing log is no failure worth telling
+        removeWhatWasRead();
 }
 
 // Нет.
 void b::SkinButton2_Click()
 {
     m_main.Show();
-    m_log.remove();
+    removeWhatWasRead();
     Unload();
+}
+
+// A missing log, or one that changed under another copy, is no failure worth
+// telling.
+void b::removeWhatWasRead()
+{
+    if (m_read)
+        m_log.removeRead(*m_read);
 }
 
 void b::Form_CloseFromFrame()

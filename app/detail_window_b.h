@@ -57,13 +57,13 @@ protected:
 
 private:
     void setShownText(const QString &text);
-
+    void removeWhatWasRead();
 
     WindowObject &m_main;
     SolutionLog &m_log;
     QString m_collected;
     QString m_shown;
-
+    std::optional<LogExtent> m_read; // what this showing read; none: the reading failed
     std::optional<ui::PictureRotation> m_rotation;
 };
 
