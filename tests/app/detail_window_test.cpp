@@ -23,7 +23,10 @@
 #include <QTextBlock>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace zorkun {
 namespace {
@@ -444,6 +447,131 @@ TEST_F(DetailWindowTest, ClosingFromTheFrameShowsTheMainWindowAndLeavesTheLog)
     EXPECT_TRUE(mainShown());
     EXPECT_EQ(listing(), before);
     EXPECT_EQ(w.collectedText(), kRealShown);
+}
+
+// ---- What Да and Нет delete -------------------------------------------------
+
+// Another copy of the program solves three equations while b shows the log:
+// Да and Нет take only the record this showing read, and the next showing
+// shows the three.
+TEST_F(DetailWindowTest, YesAndNoLeaveWhatAnotherCopyAppendedMeanwhile)
+{
+    const QString target = dir.filePath(u"решение.txt"_s);
+    for (const bool yes : {true, false}) {
+        SCOPED_TRACE(yes ? "Да" : "Нет");
+        newRun();
+        solved(RecordKind::Real, kRealExample);
+        b &w = showDetail();
+        SolutionLog otherCopy(logPath);
+        for (int n = 0; n < 3; ++n)
+            ASSERT_TRUE(otherCopy.append(RecordKind::Complex, kComplexExample));
+        if (yes) {
+            answerSave(w, target);
+            w.SkinButton1->click();
+            EXPECT_EQ(bytesOf(target), encodeAnsi(kRealShown) + "\r\n");
+        } else {
+            w.SkinButton2->click();
+        }
+        EXPECT_EQ(bytesOf(logPath), recordBytes(RecordKind::Complex, kComplexExample).repeated(3));
+
+        b &again = showDetail();
+        EXPECT_EQ(again.shownText(), kRealShown + kComplexShown.repeated(3));
+        again.SkinButton2->click();
+        EXPECT_FALSE(QFile::exists(logPath)) << "nothing was added this time";
+    }
+}
+
+// What stands at the log path, told apart without opening it.
+QString entryAt(const QString &path)
+{
+    struct stat info {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
+        return u"nothing"_s;
+    if (S_ISLNK(info.st_mode))
+        return u"a link to "_s + QFile::symLinkTarget(path);
+    if (S_ISFIFO(info.st_mode))
+        return u"a FIFO"_s;
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? u"a file of "_s + QString::fromLatin1(file.readAll().toHex())
+                                          : u"unreadable"_s;
+}
+
+// A log this showing could not read (damaged, or no regular file) stays as
+// it was after Да and after Нет: none of its records were shown. Очистить
+// still deletes it.
+TEST_F(DetailWindowTest, YesAndNoKeepALogThisShowingCouldNotRead)
+{
+    const QString elsewhere = dir.filePath(u"elsewhere.dat"_s);
+    QFile::copy(u":/pictures/floppy_red.jpg"_s, elsewhere); // not a log, yet readable
+    const QByteArray real = recordBytes(RecordKind::Real, kRealExample);
+    struct Case {
+        const char *name;
+        std::function<bool()> make;
+    };
+    const Case cases[] = {
+        {"a quote never closed",
+         [&] {
+             writeLog(real + "\"x1=2\r\n" + real.repeated(2));
+             return true;
+         }},
+        {"a FIFO", [&] { return ::mkfifo(QFile::encodeName(logPath).constData(), 0600) == 0; }},
+        {"a link to /dev/zero", [&] { return QFile::link(u"/dev/zero"_s, logPath); }},
+        {"a link to a file elsewhere", [&] { return QFile::link(elsewhere, logPath); }},
+    };
+    const QString target = dir.filePath(u"решение.txt"_s);
+    for (const Case &c : cases) {
+        for (const bool yes : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (yes ? ", Да" : ", Нет"));
+            newRun();
+            QFile::remove(logPath);
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(logPath).absolutePath()));
+            ASSERT_TRUE(c.make());
+            const QString before = entryAt(logPath);
+
+            if (!before.startsWith(u"a file of "_s)) {
+                EXPECT_FALSE(main->log().append(RecordKind::Real, kRealExample)) << "no log to append to";
+            }
+            b &w = showDetail();
+            EXPECT_EQ(w.shownText(), u" "_s);
+            if (yes) {
+                answerSave(w, target);
+                w.SkinButton1->click();
+                EXPECT_EQ(bytesOf(target), QByteArray::fromHex("200D0A"));
+            } else {
+                w.SkinButton2->click();
+            }
+            EXPECT_FALSE(w.isLoaded());
+            EXPECT_EQ(entryAt(logPath), before);
+        }
+    }
+    main->SkinButton2->click(); // Очистить
+    EXPECT_EQ(entryAt(logPath), u"nothing"_s);
+    EXPECT_EQ(entryAt(elsewhere).size(),
+              u"a file of "_s.size() + 2 * QFileInfo(u":/pictures/floppy_red.jpg"_s).size());
+}
+
+// The log's own file chosen in the Save As dialog, by its path or another
+// name for it: refused like a file that cannot be created.
+TEST_F(DetailWindowTest, YesOntoTheLogItselfWritesNothingAndKeepsTheLog)
+{
+    solved(RecordKind::Real, kRealExample);
+    solved(RecordKind::Complex, kComplexExample);
+    const std::optional<QByteArray> log = bytesOf(logPath);
+    const QString hard = dir.filePath(u"hard.txt"_s), soft = dir.filePath(u"soft.txt"_s);
+    ASSERT_EQ(::link(QFile::encodeName(logPath).constData(), QFile::encodeName(hard).constData()), 0);
+    ASSERT_TRUE(QFile::link(logPath, soft));
+    const QStringList before = listing();
+
+    for (const QString &target : {logPath, dir.filePath(u"zorkun/../zorkun/tempa.dat"_s), hard, soft}) {
+        SCOPED_TRACE(target.toStdString());
+        b &w = showDetail();
+        answerSave(w, target);
+        w.SkinButton1->click();
+        EXPECT_FALSE(w.isLoaded());
+        EXPECT_TRUE(mainShown());
+        EXPECT_EQ(bytesOf(logPath), log);
+        EXPECT_EQ(listing(), before);
+    }
 }
 
 // ---- The floppy disk -------------------------------------------------------

@@ -233,7 +233,35 @@ INSTANTIATE_TEST_SUITE_P(
                                          return QString();
                                      return log;
                                  },
-                                 true}),
+                                 true},
+                      // What stands at the log path is no regular file: never waited on,
+                      // never followed.
+                      Unwritable{"log_path_is_a_fifo",
+                                 [](const QString &folder) {
+                                     const QString log = folder + u"/zorkun/tempa.dat"_s;
+                                     return QDir().mkpath(folder + u"/zorkun"_s)
+                                                    && mkfifo(QFile::encodeName(log).constData(), 0600) == 0
+                                                ? log
+                                                : QString();
+                                 }},
+                      Unwritable{"log_path_links_to_dev_zero",
+                                 [](const QString &folder) {
+                                     const QString log = folder + u"/zorkun/tempa.dat"_s;
+                                     return QDir().mkpath(folder + u"/zorkun"_s)
+                                                    && QFile::link(u"/dev/zero"_s, log)
+                                                ? log
+                                                : QString();
+                                 }},
+                      Unwritable{"log_path_links_to_a_log",
+                                 [](const QString &folder) {
+                                     const QString log = folder + u"/zorkun/tempa.dat"_s;
+                                     const QString real = folder + u"/elsewhere.dat"_s;
+                                     return QDir().mkpath(folder + u"/zorkun"_s)
+                                                    && writeFile(real, recordOf(kReal))
+                                                    && QFile::link(real, log)
+                                                ? log
+                                                : QString();
+                                 }}),
     [](const ::testing::TestParamInfo<Unwritable> &info) { return std::string(info.param.name); });
 
 // A disk that fills up in the middle of a record: the roots are shown, the
