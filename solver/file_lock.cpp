@@ -23,10 +23,6 @@ FileLock::FileLock(const QString &path)
     m_held = result == 0;
 }
 
-} // namespace zorkun
-
-namespace zorkun {
-
 std::uint64_t FileLock::replacements() const
 {
     char text[24] = {};
@@ -39,10 +35,10 @@ void FileLock::countReplacement()
 {
     if (!m_held)
         return;
+    // The count only grows, so its text never gets shorter.
     const QByteArray text = QByteArray::number(replacements() + 1) + '\n';
-    if (::pwrite(m_fd.get(), text.constData(), static_cast<size_t>(text.size()), 0) == text.size())
-        [[maybe_unused]]
-        const int cut = ::ftruncate(m_fd.get(), text.size());
+    [[maybe_unused]] const ssize_t written =
+        ::pwrite(m_fd.get(), text.constData(), static_cast<size_t>(text.size()), 0);
 }
 
 } // namespace zorkun
