@@ -254,6 +254,7 @@ TEST_F(MainWindowTest, RefusalsShowTheMessageThenBlankTheFiveBoxes)
         EXPECT_EQ(box.title, QStringLiteral("Зоркун квадратных уровнений 1.3"));
         EXPECT_EQ(box.icon, QMessageBox::Information);
         EXPECT_EQ(box.buttons, QMessageBox::Ok);
+        EXPECT_EQ(box.okText, QStringLiteral("ОК")); // Cyrillic, as on Russian Windows
         EXPECT_TRUE(box.applicationModal);
         EXPECT_EQ(boxes(), QStringList(5, QString()));
     }
