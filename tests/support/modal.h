@@ -54,12 +54,16 @@ private:
         QTimer::singleShot(0, [state] {
             if (!state->active)
                 return;
-            if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            // Enter goes where the keyboard focus is, once the box has it.
+            if (box && state->answer == Answer::Enter && QApplication::activeWindow() != box)
+                box = nullptr;
+            if (box) {
                 const QPointer<QMessageBox> open = box;
                 state->seen.push_back({box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
                                        box->windowModality() == Qt::ApplicationModal,
                                        box->button(QMessageBox::Ok)->text()});
-                if (state->answer == Answer::Enter && QApplication::focusWidget())
+                if (state->answer == Answer::Enter)
                     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
                 state->seen.back().closedByEnter =
                     state->answer == Answer::Enter && (!open || !open->isVisible());
