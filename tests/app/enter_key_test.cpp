@@ -50,7 +50,7 @@ TEST_F(EnterKeyTest, ClicksTheFocusedButtonInEveryWindow)
     main.Show();
     EXPECT_TRUE(enterClicks(main.SkinButton1)); // the starting blanks: Solve does nothing
     EXPECT_TRUE(enterClicks(main.SkinButton2, Qt::Key_Enter));
-    EXPECT_TRUE(enterClicks(main.SkinButton3));
+    ASSERT_TRUE(enterClicks(main.SkinButton3));
     b &detail = *main.detailWindow();
     ASSERT_TRUE(detail.isLoaded());
     detail.dialog->setAnswerer([] { return QString(); }); // cancelled
