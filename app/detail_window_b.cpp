@@ -99,7 +99,7 @@ void b::Form_Load()
     i->resize(i->pixmap().size());
     m_main.Hide();
 
-    m_read.reset();
+    m_read.reset(); // nothing of this showing's log read yet
     LogExtent consumed;
     const LogItems read = m_log.readAll(consumed);
     // Items read before a failure stay collected for the next showing.

@@ -54,16 +54,11 @@ void createFolderOf(const QString &filePath)
 // same bytes read again a block at a time hash alike.
 constexpr qint64 kHashBlock = 64 * 1024;
 
-std::size_t hashBlock(QByteArrayView block, std::size_t hash)
-{
-    return qHash(block, hash);
-}
-
 std::size_t hashOf(QByteArrayView bytes)
 {
     std::size_t hash = 0;
     for (qsizetype at = 0; at < bytes.size(); at += kHashBlock)
-        hash = hashBlock(bytes.sliced(at, std::min(kHashBlock, bytes.size() - at)), hash);
+        hash = qHash(bytes.sliced(at, std::min(kHashBlock, bytes.size() - at)), hash);
     return hash;
 }
 
@@ -77,7 +72,7 @@ std::optional<std::size_t> hashOfNext(int fd, qint64 count)
         const qint64 wanted = std::min(kHashBlock, left);
         if (!readBytes(fd, wanted, block) || block.size() != wanted)
             return std::nullopt;
-        hash = hashBlock(block, hash);
+        hash = qHash(block, hash);
     }
     return hash;
 }
@@ -198,10 +193,11 @@ bool SolutionLog::remove()
 
 bool SolutionLog::isAt(const QString &path) const
 {
-    if (QFileInfo(path).absoluteFilePath() == QFileInfo(m_path).absoluteFilePath())
-        return true;
-    struct stat chosen {
-    }, log{};
+    const auto absolute = [](const QString &p) { return QDir::cleanPath(QFileInfo(p).absoluteFilePath()); };
+    if (absolute(path) == absolute(m_path))
+        return true; // also before the log exists
+    struct stat chosen {};
+    struct stat log {};
     return ::stat(QFile::encodeName(path).constData(), &chosen) == 0
            && ::stat(QFile::encodeName(m_path).constData(), &log) == 0 && chosen.st_dev == log.st_dev
            && chosen.st_ino == log.st_ino;

@@ -1,9 +1,9 @@
 // File faults behind the main window's Solve command and window b's Да
 // choice, offscreen: the data folder cannot be created, the log path is a
-// folder, the log is read-only, a write stops part-way (a full disk); the
-// saved file's target cannot be written, or its write stops part-way. None
-// shows a message, the boxes show what the command leaves behind, and no file
-// ends half-written.
+// folder, a FIFO or a link, the log is read-only, a write stops part-way (a
+// full disk); the saved file's target cannot be written, or its write stops
+// part-way. None shows a message, the boxes show what the command leaves
+// behind, and no file ends half-written.
 //
 // The tests run as root here, and root writes through file permissions. So a
 // read-only file is tested in a child process that has given up root for the

@@ -397,7 +397,7 @@ TEST_F(SolutionLogFile, TheLogRewrittenWithTheLaterRecordsKeepsItsAccess)
 TEST_F(SolutionLogFile, IsAtKnowsTheLogByAnyOfItsNames)
 {
     SolutionLog log(logPath());
-    EXPECT_TRUE(log.isAt(logPath())) << "before the log exists";
+    EXPECT_TRUE(log.isAt(dataFolder() + u"/./../zorkun//tempa.dat"_s)) << "before the log exists";
     ASSERT_TRUE(log.append(RecordKind::Real, kRealExample));
     ASSERT_EQ(
         ::link(QFile::encodeName(logPath()).constData(), QFile::encodeName(tempPath(u"hard"_s)).constData()),
