@@ -61,7 +61,7 @@ int main(int argc, char *argv[])
         qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("zorkun"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Zorkun"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.zorkun"));
     QApplication::setQuitOnLastWindowClosed(false);
     zorkun::ui::installDesignFonts();
     const zorkun::ui::CaretBlinkTimeout caretBlink; // an idle program does not wake for the caret
