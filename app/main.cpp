@@ -2,6 +2,7 @@
 #include "app/command_line.h"
 #include "app/data_location.h"
 #include "app/main_window_for1.h"
+#include "app/qt_translation.h"
 #include "app/regional_settings.h"
 #include "ui/caret_blink.h"
 #include "ui/fonts.h"
@@ -64,6 +65,7 @@ int main(int argc, char *argv[])
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
+    zorkun::installQtTranslation(); // without it Qt's dialogs stay English
     // The X11 window class and the Wayland app id name the desktop entry, so
     // that a desktop ties the window to its launcher.
     QApplication::setApplicationName(QStringLiteral(ZORKUN_APP_ID));

@@ -8,9 +8,9 @@ set -euo pipefail
 
 common=(g++ cmake make pkg-config qt6-base-dev fonts-dejavu-core fonts-urw-base35 fonts-liberation2)
 case "${1:-}" in
-  run)  wanted=("${common[@]}") ;;
-  package) wanted=("${common[@]}" dpkg-dev lintian) ;;
-  test) wanted=("${common[@]}" libgtest-dev libgmock-dev desktop-file-utils appstream
+  run)  wanted=("${common[@]}" qt6-translations-l10n) ;;
+  package) wanted=("${common[@]}" qt6-translations-l10n dpkg-dev lintian) ;;
+  test) wanted=("${common[@]}" qt6-translations-l10n libgtest-dev libgmock-dev desktop-file-utils appstream
                  clang libclang-rt-14-dev libbenchmark-dev clang-format
                  dpkg-dev lintian xvfb xdotool x11-utils) ;;
   bench) wanted=("${common[@]}" libbenchmark-dev libx11-dev xvfb xdotool) ;;
