@@ -35,7 +35,7 @@ std::unique_ptr<QWidget> b::create()
     window->setGeometry(QRect(kClientOnScreen, kClientSize));
 
     Текст1 =
-        place(new QPlainTextEdit(window.get()), QStringLiteral("Текст1"), twipsRect(120, 120, 5175, 2415));
+        place(new LongLineTextBox(window.get()), QStringLiteral("Текст1"), twipsRect(120, 120, 5175, 2415));
     Текст1->setReadOnly(true);
     Текст1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Текст1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -89,7 +89,7 @@ std::unique_ptr<QWidget> b::create()
 void b::setShownText(const QString &text)
 {
     m_shown = text;
-    Текст1->setPlainText(m_shown);
+    Текст1->setText(m_shown);
 }
 
 void b::Form_Load()
