@@ -55,6 +55,7 @@ protected:
 
 private:
     void setShownText(const QString &text);
+    bool collectLog();
 
     WindowObject &m_main;
     SolutionLog &m_log;

@@ -94,10 +94,13 @@ LogItems SolutionLog::readAll() const
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return {};
-    return splitLogItems(decodeAnsi(bytes));
+    // The bytes go before the items are cut: a big log is held twice at
+    // most, not three times.
+    const QString text = decodeAnsi(std::exchange(bytes, {}));
+    return splitLogItems(text);
 }
 
 bool SolutionLog::remove()

@@ -15,12 +15,27 @@ bool isLineEnd(QChar ch)
     return ch == u'\r' || ch == u'\n';
 }
 
+bool hasLongLine(QStringView text, qsizetype limit)
+{
+    qsizetype run = 0;
+    for (const QChar ch : text) {
+        run = isLineEnd(ch) ? 0 : run + 1;
+        if (run > limit)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 LongLineTextBox::LongLineTextBox(QWidget *parent) : QPlainTextEdit(parent) {}
 
 void LongLineTextBox::setText(const QString &text)
 {
+    if (!hasLongLine(text, kMaxParagraph)) {
+        setPlainText(text); // no copy of a big text made of short lines
+        return;
+    }
     // Cut where no line end is near; the paragraphs that continue a line are
     // marked for copying.
     QString paragraphs;

@@ -276,6 +276,28 @@ TEST_F(DetailWindowTest, TextBoxIsReadOnlyAndCopiesWhatItShows)
     EXPECT_GT(w.Текст1->document()->documentLayout()->blockBoundingRect(longItem).height(), 2.5 * lineHeight);
 }
 
+// The Detailed solution command shows a busy cursor while it reads the log
+// and lays out its text, up to b being shown, and not after.
+TEST_F(DetailWindowTest, ABusyCursorShowsUntilTheWindowIsShown)
+{
+    solved(RecordKind::Real, kRealExample);
+    struct ShowWatcher : QObject {
+        std::optional<Qt::CursorShape> atShow;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Show && watched->objectName() == u"b"_s)
+                atShow = QApplication::overrideCursor() ? QApplication::overrideCursor()->shape()
+                                                        : Qt::ArrowCursor;
+            return false;
+        }
+    } watcher;
+    qApp->installEventFilter(&watcher);
+    showDetail();
+    qApp->removeEventFilter(&watcher);
+    EXPECT_EQ(watcher.atShow, Qt::WaitCursor);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
 // A log with a long stretch without a comma or line end (a crash can leave a
 // run of NUL bytes), between two short items. The box holds no paragraph
 // longer than it lays out quickly, yet shows, keeps, copies and saves the
