@@ -35,7 +35,7 @@ std::unique_ptr<QWidget> b::create()
     window->setGeometry(QRect(kClientOnScreen, kClientSize));
 
     Текст1 =
-        place(new QPlainTextEdit(window.get()), QStringLiteral("Текст1"), twipsRect(120, 120, 5175, 2415));
+        place(new LongLineTextBox(window.get()), QStringLiteral("Текст1"), twipsRect(120, 120, 5175, 2415));
     Текст1->setReadOnly(true);
     Текст1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Текст1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -89,7 +89,26 @@ std::unique_ptr<QWidget> b::create()
 void b::setShownText(const QString &text)
 {
     m_shown = text;
-    Текст1->setPlainText(m_shown);
+    Текст1->setText(m_shown);
+}
+
+// The log's items onto the collected text; false when the reading failed.
+// The items are gone before the box takes the text: on a big log they are
+// as large as the text itself.
+bool b::collectLog()
+{
+    const LogItems read = m_log.readAll();
+    // Items read before a failure stay collected for the next showing. Room
+    // for exactly these: a growing string would hold up to twice the text.
+    qsizetype added = 0;
+    for (const QString &item : read.items)
+        added += item.size() + kLineEnd.size();
+    m_collected.reserve(m_collected.size() + added);
+    for (const QString &item : read.items) {
+        m_collected += item;
+        m_collected += kLineEnd;
+    }
+    return read.ok;
 }
 
 void b::Form_Load()
@@ -99,13 +118,7 @@ void b::Form_Load()
     i->resize(i->pixmap().size());
     m_main.Hide();
 
-    const LogItems read = m_log.readAll();
-    // Items read before a failure stay collected for the next showing.
-    for (const QString &item : read.items) {
-        m_collected += item;
-        m_collected += kLineEnd;
-    }
-    if (!read.ok)
+    if (!collectLog())
         return; // the box keeps its blank, the main window stays hidden
     setShownText(m_collected);
 }

@@ -1,6 +1,7 @@
 // Zorkun: solves quadratic equations a·x² + b·x + c = 0.
 #include "app/command_line.h"
 #include "app/data_location.h"
+#include "app/file_size_signal.h"
 #include "app/main_window_for1.h"
 #include "app/qt_translation.h"
 #include "app/regional_settings.h"
@@ -56,6 +57,7 @@ int main(int argc, char *argv[])
                    stderr);
         return 1;
     }
+    zorkun::ignoreFileSizeSignal();
     g_qtMessages = qInstallMessageHandler(plainStartFailure);
     // The windows redraw the same few pixels over and over (the clock each
     // second, the floppy disk ten times a second). Through X shared memory Qt

@@ -15,6 +15,8 @@
 #include "ui/skin_controls.h"
 #include "ui/system_colors.h"
 
+#include <QApplication>
+
 #include <utility>
 
 namespace zorkun {
@@ -224,9 +226,13 @@ void for1::SkinButton2_Click()
 
 void for1::SkinButton3_Click()
 {
+    // Reading a big log and laying out its text take a while: a busy cursor
+    // from the click until b is shown.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     if (!m_b)
         m_b = std::make_unique<b>(*this, m_log);
     m_b->Show();
+    QApplication::restoreOverrideCursor();
 }
 
 // The caption can change only at a second boundary of the clock or when

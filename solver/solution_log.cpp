@@ -71,6 +71,7 @@ bool SolutionLog::append(RecordKind kind, const RecordFields &fields)
         return false; // no converter for the code page
 
     createFolderOf(m_path);
+    const bool existed = QFileInfo::exists(m_path);
     QFile file(m_path);
     // Unbuffered: the record goes to the file in one write, whose result is
     // the real one.
@@ -78,8 +79,11 @@ bool SolutionLog::append(RecordKind kind, const RecordFields &fields)
         return false;
     const qint64 oldSize = file.size();
     if (file.write(bytes) != bytes.size()) {
-        if (!file.isSequential())
+        if (!file.isSequential()) {
             file.resize(oldSize); // no partial record at the end of the log
+            if (!existed && file.size() == 0)
+                file.remove(); // nor an empty log that no record ever reached
+        }
         return false;
     }
     return true;
@@ -90,10 +94,13 @@ LogItems SolutionLog::readAll() const
     QFile file(m_path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return {};
-    return splitLogItems(decodeAnsi(bytes));
+    // The bytes go before the items are cut: a big log is held twice at
+    // most, not three times.
+    const QString text = decodeAnsi(std::exchange(bytes, {}));
+    return splitLogItems(text);
 }
 
 bool SolutionLog::remove()
