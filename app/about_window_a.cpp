@@ -52,11 +52,13 @@ std::unique_ptr<QWidget> a::create()
     Комманда1->setAutoDefault(false);
     Комманда1->setFocus();
 
-    // Both frames are decoded here, once per window; the steps only swap them.
+    // Both frames are decoded here, once per window, at the density of the
+    // screen the window opens on; the steps only swap them.
+    const qreal density = window->devicePixelRatioF();
     Рисунок1 = pictureHolder(window.get(), QStringLiteral("Рисунок1"), twipsRect(1680, 2520, 975, 495),
-                             compiledPicture(QStringLiteral(":/pictures/tiger_roar.jpg")));
+                             compiledPicture(QStringLiteral(":/pictures/tiger_roar.jpg"), density));
     Рисунок2 = pictureHolder(window.get(), QStringLiteral("Рисунок2"), twipsRect(480, 2520, 975, 495),
-                             compiledPicture(QStringLiteral(":/pictures/tiger_calm.jpg")));
+                             compiledPicture(QStringLiteral(":/pictures/tiger_calm.jpg"), density));
     m_rotation.emplace(i, Рисунок1, Рисунок2);
 
     Часы1 = new QTimer(window.get());
