@@ -3,6 +3,7 @@
 #include "ui/design.h"
 #include "ui/fonts.h"
 #include "ui/pictures.h"
+#include "ui/screen_reader.h"
 #include "ui/skin_controls.h"
 
 #include <QPixmap>
@@ -25,7 +26,8 @@ std::unique_ptr<QWidget> a::create()
     window->setWindowIcon(programIcon());
     makeFixedWindow(window.get(), QStringLiteral("О программе"), kClientSize);
 
-    i = pictureImage(window.get(), QStringLiteral("i"), twipsRect(240, 240, 975, 975));
+    i = pictureImage(window.get(), QStringLiteral("i"), twipsRect(240, 240, 975, 975),
+                     QStringLiteral("Голова тигра"));
     SkinLabel1 = new SkinLabel(
         window.get(), QStringLiteral("SkinLabel1"), QStringLiteral("Зоркун уровнений 1.3"),
         designFont(QStringLiteral("Palatino Linotype"), 12, kBold), twipsRect(1440, 240, 2895, 375));
@@ -45,6 +47,7 @@ std::unique_ptr<QWidget> a::create()
                     QRect(0, twips(2280), kClientSize.width(), 1));
     Строка1->setFrameStyle(QFrame::HLine | QFrame::Plain);
     Строка1->setLineWidth(1);
+    hideFromScreenReader(Строка1);
 
     Комманда1 = place(new QPushButton(QStringLiteral("Усе ясно!"), window.get()), QStringLiteral("Комманда1"),
                       twipsRect(3480, 2520, 1215, 375));

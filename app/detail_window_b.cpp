@@ -66,7 +66,8 @@ std::unique_ptr<QWidget> b::create()
                              compiledPicture(QStringLiteral(":/pictures/floppy_red.jpg"), density));
     Рисунок2 = pictureHolder(window.get(), QStringLiteral("Рисунок2"), twipsRect(360, 240, 255, 495),
                              compiledPicture(QStringLiteral(":/pictures/floppy_black.jpg"), density));
-    i = pictureImage(window.get(), QStringLiteral("i"), twipsRect(2160, 2880, 375, 495));
+    i = pictureImage(window.get(), QStringLiteral("i"), twipsRect(2160, 2880, 375, 495),
+                     QStringLiteral("Дискета"));
     m_rotation.emplace(i, Рисунок1, Рисунок2);
 
     dialog = new SaveDialog(window.get());

@@ -34,7 +34,8 @@ QLabel *plainLabel(QWidget *parent, const QString &name, const QString &text, QR
 // stands alone on its line.
 [[nodiscard]] QStringList blankWrappedLines(const QString &text, const QFontMetrics &metrics, int width);
 
-// The outline of a rectangle, without fill.
+// The outline of a rectangle, without fill. A decoration: a screen reader
+// does not see it.
 QFrame *rectangleShape(QWidget *parent, const QString &name, QRect geometry);
 
 // A top-level window whose client area has a fixed size: title bar, system
