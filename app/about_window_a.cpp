@@ -3,6 +3,7 @@
 #include "ui/design.h"
 #include "ui/fonts.h"
 #include "ui/pictures.h"
+#include "ui/push_button.h"
 #include "ui/screen_reader.h"
 #include "ui/skin_controls.h"
 
@@ -49,10 +50,9 @@ std::unique_ptr<QWidget> a::create()
     Строка1->setLineWidth(1);
     hideFromScreenReader(Строка1);
 
-    Комманда1 = place(new QPushButton(QStringLiteral("Усе ясно!"), window.get()), QStringLiteral("Комманда1"),
-                      twipsRect(3480, 2520, 1215, 375));
     // Neither default nor cancel: Esc does not close the window.
-    Комманда1->setAutoDefault(false);
+    Комманда1 = place(new PushButton(QStringLiteral("Усе ясно!"), window.get()), QStringLiteral("Комманда1"),
+                      twipsRect(3480, 2520, 1215, 375));
     Комманда1->setFocus();
 
     // Both frames are decoded here, once per window, at the density of the

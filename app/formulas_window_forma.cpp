@@ -2,6 +2,7 @@
 
 #include "ui/design.h"
 #include "ui/fonts.h"
+#include "ui/push_button.h"
 
 namespace zorkun {
 
@@ -37,10 +38,9 @@ std::unique_ptr<QWidget> форма::create()
     // the text is still laid out in horizontal lines.
     Метка2 = plainLabel(window.get(), QStringLiteral("Метка2"), kRoots, twipsRect(600, 960, 3255, 735));
     Метка2->setFont(designFont(QStringLiteral("@Arial Unicode MS"), 8.25, kBoldItalic));
-    К1 = place(new QPushButton(QStringLiteral("ОК"), window.get()), QStringLiteral("К1"),
-               twipsRect(3360, 1560, 1095, 375));
     // Neither default nor cancel: Esc does not close the window.
-    К1->setAutoDefault(false);
+    К1 = place(new PushButton(QStringLiteral("ОК"), window.get()), QStringLiteral("К1"),
+               twipsRect(3360, 1560, 1095, 375));
     К1->setFocus();
 
     QObject::connect(К1, &QPushButton::clicked, К1, [this] { К1_Click(); });

@@ -1,6 +1,7 @@
 // Zorkun: solves quadratic equations a·x² + b·x + c = 0.
 #include "app/data_location.h"
 #include "app/main_window_for1.h"
+#include "app/qt_translation.h"
 #include "app/regional_settings.h"
 #include "ui/caret_blink.h"
 #include "ui/fonts.h"
@@ -60,6 +61,7 @@ int main(int argc, char *argv[])
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
+    zorkun::installQtTranslation(); // without it Qt's dialogs stay English
     QApplication::setApplicationName(QStringLiteral("zorkun"));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Zorkun"));
     QApplication::setQuitOnLastWindowClosed(false);

@@ -9,6 +9,8 @@
 #include "solver/solve.h"
 #include "ui/design.h"
 #include "ui/fonts.h"
+#include "ui/frame_box.h"
+#include "ui/menu_bar_window.h"
 #include "ui/pictures.h"
 #include "ui/skin_controls.h"
 #include "ui/system_colors.h"
@@ -49,8 +51,8 @@ QLabel *label(QWidget *parent, const QString &name, const QString &text, QRect g
 
 QLineEdit *textBox(QWidget *parent, const QString &name, QRect geometry)
 {
-    auto *box = place(new QLineEdit(QStringLiteral(" "), parent), name, geometry);
-    box->setCursorPosition(0);
+    auto *box = place(new QLineEdit(parent), name, geometry);
+    setBoxText(box, QStringLiteral(" "));
     return box;
 }
 
@@ -92,18 +94,7 @@ std::unique_ptr<QWidget> for1::create()
     ыы->setObjectName(QStringLiteral("ыы"));
     abo = menuBar->addAction(QStringLiteral("  О программе"));
     abo->setObjectName(QStringLiteral("abo"));
-    const int menuHeight = menuBar->sizeHint().height();
-    menuBar->setGeometry(0, 0, kClientSize.width(), menuHeight);
-
-    auto *client = new QWidget(window.get());
-    client->setObjectName(QStringLiteral("client"));
-    client->setGeometry(QRect(QPoint(0, menuHeight), kClientSize));
-
-    // A fixed place: the client area below the menu bar opens at its design
-    // position (setGeometry places the window without its frame).
-    const QSize windowSize(kClientSize.width(), kClientSize.height() + menuHeight);
-    makeFixedWindow(window.get(), kTitle, windowSize);
-    window->setGeometry(QRect(kClientOnScreen - QPoint(0, menuHeight), windowSize));
+    QWidget *client = setUpMenuBarWindow(window.get(), kTitle, menuBar, kClientSize, kClientOnScreen);
 
     // Design order from back to front: the frame lies behind the buttons,
     // the shapes' outlines over the labels they surround.
@@ -128,7 +119,7 @@ std::unique_ptr<QWidget> for1::create()
     Метка7 = label(client, QStringLiteral("Метка7"), QStringLiteral("Решать при помощи комплексных чисел"),
                    twipsRect(240, 1800, 1575, 375), kMenu);
     setSystemForeground(Метка7, kWindowText);
-    Рамка1 = place(new QGroupBox(QStringLiteral("Действие"), client), QStringLiteral("Рамка1"),
+    Рамка1 = place(new FrameBox(QStringLiteral("Действие"), client), QStringLiteral("Рамка1"),
                    twipsRect(2400, 1800, 2295, 1215));
     Рамка1->setFont(labelFont());
     setSystemBackground(Рамка1, kActiveBorder);
@@ -188,14 +179,14 @@ std::unique_ptr<QWidget> for1::create()
 void for1::Текст_Change(QLineEdit *box)
 {
     if (!isNumericText(box->text(), m_separator))
-        box->setText(QString());
+        setBoxText(box, QString());
 }
 
 void for1::blank(std::initializer_list<QLineEdit *> boxes)
 {
     for (QLineEdit *box : boxes)
         if (box)
-            box->setText(QString());
+            setBoxText(box, QString());
     announceRoots();
 }
 
@@ -231,8 +222,8 @@ void for1::SkinButton1_Click()
         return;
     case SolveOutcome::ComplexRoots:
     case SolveOutcome::RealRoots:
-        x1->setText(result.x1);
-        x2->setText(result.x2);
+        setBoxText(x1, result.x1);
+        setBoxText(x2, result.x2);
         announceRoots();
         // A failed append is silent: the roots stay shown.
         m_log.append(

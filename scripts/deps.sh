@@ -7,8 +7,8 @@ set -euo pipefail
 
 common=(g++ cmake make pkg-config qt6-base-dev libqt6svg6 fonts-dejavu-core fonts-urw-base35 fonts-liberation2)
 case "${1:-}" in
-  run)  wanted=("${common[@]}") ;;
-  test) wanted=("${common[@]}" libgtest-dev libgmock-dev desktop-file-utils appstream
+  run)  wanted=("${common[@]}" qt6-translations-l10n) ;;
+  test) wanted=("${common[@]}" qt6-translations-l10n libgtest-dev libgmock-dev desktop-file-utils appstream
                  clang libclang-rt-14-dev libbenchmark-dev clang-format) ;;
   bench) wanted=("${common[@]}" libbenchmark-dev libx11-dev xvfb xdotool) ;;
   tools) wanted=() ;;

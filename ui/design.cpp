@@ -79,6 +79,12 @@ QLabel *plainLabel(QWidget *parent, const QString &name, const QString &text, QR
     return label;
 }
 
+void setBoxText(QLineEdit *box, const QString &text)
+{
+    box->setText(text);
+    box->setCursorPosition(0);
+}
+
 QFrame *rectangleShape(QWidget *parent, const QString &name, QRect geometry)
 {
     auto *shape = place(new QFrame(parent), name, geometry);
@@ -89,11 +95,16 @@ QFrame *rectangleShape(QWidget *parent, const QString &name, QRect geometry)
     return shape;
 }
 
-void makeFixedWindow(QWidget *window, const QString &title, QSize clientSize)
+void setFixedFrame(QWidget *window, const QString &title)
 {
     window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                            | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     window->setWindowTitle(title);
+}
+
+void makeFixedWindow(QWidget *window, const QString &title, QSize clientSize)
+{
+    setFixedFrame(window, title);
     window->setFixedSize(clientSize);
 }
 

@@ -9,6 +9,7 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QStringList>
 #include <QWidget>
 
@@ -34,12 +35,21 @@ QLabel *plainLabel(QWidget *parent, const QString &name, const QString &text, QR
 // stands alone on its line.
 [[nodiscard]] QStringList blankWrappedLines(const QString &text, const QFontMetrics &metrics, int width);
 
+// Sets a text box's text and shows it from its first character, as a Windows
+// box does; QLineEdit would leave the caret at the end and show the tail of
+// a text longer than the box.
+void setBoxText(QLineEdit *box, const QString &text);
+
 // The outline of a rectangle, without fill. A decoration: a screen reader
 // does not see it.
 QFrame *rectangleShape(QWidget *parent, const QString &name, QRect geometry);
 
-// A top-level window whose client area has a fixed size: title bar, system
-// menu and close box, no minimise or maximise box, not resizable.
+// The frame of a fixed window: title bar, system menu and close box, no
+// minimise or maximise box.
+void setFixedFrame(QWidget *window, const QString &title);
+
+// A top-level window whose client area has a fixed size, in a fixed frame:
+// not resizable.
 void makeFixedWindow(QWidget *window, const QString &title, QSize clientSize);
 
 } // namespace zorkun::ui

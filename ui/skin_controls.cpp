@@ -6,11 +6,10 @@ namespace zorkun::ui {
 
 SkinButton::SkinButton(QWidget *parent, const QString &name, const QString &caption, const QFont &font,
                        QRect geometry)
-    : QPushButton(caption, parent)
+    : PushButton(caption, parent)
 {
     place(this, name, geometry);
     setFont(font);
-    setAutoDefault(false);
 }
 
 SkinLabel::SkinLabel(QWidget *parent, const QString &name, const QString &caption, const QFont &font,

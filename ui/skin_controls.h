@@ -4,12 +4,13 @@
 // next character its access key (Alt+character).
 #pragma once
 
+#include "ui/push_button.h"
+
 #include <QLabel>
-#include <QPushButton>
 
 namespace zorkun::ui {
 
-class SkinButton : public QPushButton {
+class SkinButton : public PushButton {
 public:
     SkinButton(QWidget *parent, const QString &name, const QString &caption, const QFont &font,
                QRect geometry);

@@ -27,22 +27,13 @@ QColor systemColor(std::uint32_t color)
 
 void setSystemBackground(QWidget *widget, std::uint32_t color)
 {
-    QPalette palette = widget->palette();
-    const QBrush brush = QGuiApplication::palette().brush(systemColorRole(color));
-    palette.setBrush(QPalette::Window, brush);
-    palette.setBrush(QPalette::Button, brush);
-    widget->setPalette(palette);
+    widget->setBackgroundRole(systemColorRole(color));
     widget->setAutoFillBackground(true);
 }
 
 void setSystemForeground(QWidget *widget, std::uint32_t color)
 {
-    QPalette palette = widget->palette();
-    const QBrush brush = QGuiApplication::palette().brush(systemColorRole(color));
-    palette.setBrush(QPalette::WindowText, brush);
-    palette.setBrush(QPalette::Text, brush);
-    palette.setBrush(QPalette::ButtonText, brush);
-    widget->setPalette(palette);
+    widget->setForegroundRole(systemColorRole(color));
 }
 
 } // namespace zorkun::ui

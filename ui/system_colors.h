@@ -1,5 +1,8 @@
 // Windows system colour numbers, as the designs store them (&H8000000A& is
-// number 10), looked up in the desktop's palette so they follow its scheme.
+// number 10), stand for roles of the desktop's palette. A control is given
+// the role, not the colour, so a palette or theme change while the program
+// runs reaches it too, and its text keeps the colour that goes with its
+// background.
 #pragma once
 
 #include <QColor>
@@ -21,7 +24,8 @@ enum SystemColor : std::uint32_t {
 [[nodiscard]] QPalette::ColorRole systemColorRole(std::uint32_t color);
 [[nodiscard]] QColor systemColor(std::uint32_t color);
 
-// Opaque background in a system colour.
+// Opaque background in a system colour. Unless a foreground is given too,
+// the text takes the palette's contrasting colour for that background.
 void setSystemBackground(QWidget *widget, std::uint32_t color);
 // Text in a system colour.
 void setSystemForeground(QWidget *widget, std::uint32_t color);

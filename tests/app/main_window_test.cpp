@@ -254,10 +254,95 @@ TEST_F(MainWindowTest, RefusalsShowTheMessageThenBlankTheFiveBoxes)
         EXPECT_EQ(box.title, QStringLiteral("Зоркун квадратных уровнений 1.3"));
         EXPECT_EQ(box.icon, QMessageBox::Information);
         EXPECT_EQ(box.buttons, QMessageBox::Ok);
+        EXPECT_EQ(box.okText, QStringLiteral("ОК")); // Cyrillic, as on Russian Windows
         EXPECT_TRUE(box.applicationModal);
         EXPECT_EQ(boxes(), QStringList(5, QString()));
     }
     EXPECT_FALSE(QFile::exists(logPath()));
+}
+
+// A Windows box shows a text set into it from the first character: the two
+// complex roots differ only there.
+TEST_F(MainWindowTest, RootsAreShownFromTheirFirstCharacter)
+{
+    window.Проверка1->setChecked(true);
+    solve(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"));
+    ASSERT_EQ(window.x1->text(), QStringLiteral("-0,5+0,866025403784439i"));
+    for (QLineEdit *box : {window.x1.data(), window.x2.data()})
+        EXPECT_EQ(box->cursorPosition(), 0) << box->objectName().toStdString();
+    EXPECT_NE(window.x1->grab().toImage(), window.x2->grab().toImage()) << "the boxes look alike";
+
+    window.SkinButton2->click();
+    for (QLineEdit *box : {window.Текст1.data(), window.x1.data()})
+        EXPECT_EQ(box->cursorPosition(), 0) << box->objectName().toStdString();
+}
+
+// A desktop theme that turns dark while the program runs: each control keeps
+// text that contrasts with its background.
+TEST_F(MainWindowTest, ColoursFollowAPaletteChange)
+{
+    const QPalette saved = QApplication::palette();
+    QPalette dark = saved;
+    const QColor face(30, 30, 30), faceText(230, 230, 230), ground(10, 10, 40), groundText(250, 250, 200);
+    dark.setColor(QPalette::Button, face);
+    dark.setColor(QPalette::ButtonText, faceText);
+    dark.setColor(QPalette::Window, ground);
+    dark.setColor(QPalette::WindowText, groundText);
+    QApplication::setPalette(dark);
+    QCoreApplication::processEvents(); // the widgets hear of the change from posted events
+
+    struct Case {
+        QWidget *control;
+        QColor background, text;
+    };
+    const Case cases[] = {
+        {window.window(), face, faceText},      {window.Метка1, face, faceText},
+        {window.Метка10, face, faceText},       {window.Метка7, ground, groundText},
+        {window.Рамка1, face, faceText},        {window.Проверка1, face, groundText},
+        {window.Проверка2, ground, groundText},
+    };
+    for (const Case &c : cases) {
+        const QPalette &p = c.control->palette();
+        EXPECT_EQ(p.color(c.control->backgroundRole()), c.background)
+            << c.control->objectName().toStdString();
+        EXPECT_EQ(p.color(c.control->foregroundRole()), c.text) << c.control->objectName().toStdString();
+    }
+    QApplication::setPalette(saved);
+}
+
+// A desktop font larger than the design's: the menu bar grows and shows
+// every item; the client area keeps its size and its place on the screen.
+TEST_F(MainWindowTest, MenuBarTakesTheHeightItsFontNeeds)
+{
+    const auto expectItemsShown = [this] {
+        for (QAction *item : {window.vvvvvv.data(), window.abo.data()}) {
+            const QRect place = window.menuBar->actionGeometry(item);
+            EXPECT_FALSE(place.isEmpty()) << item->text().toStdString();
+            EXPECT_TRUE(window.menuBar->rect().contains(place)) << item->text().toStdString();
+        }
+        auto *more = window.menuBar->findChild<QWidget *>(QStringLiteral("qt_menubar_ext_button"));
+        EXPECT_TRUE(!more || !more->isVisible()) << "items folded into the extension";
+        auto *client = window.window()->findChild<QWidget *>(QStringLiteral("client"));
+        EXPECT_EQ(client->size(), QSize(330, 218));
+        EXPECT_EQ(client->mapToGlobal(QPoint(0, 0)), QPoint(109, 128));
+        EXPECT_GE(window.menuBar->height(), window.menuBar->sizeHint().height());
+        EXPECT_EQ(window.window()->windowTitle(), QStringLiteral("Зоркун квадратных  уравнений 1.3"));
+    };
+    const int designHeight = window.menuBar->height();
+    QFont large = window.menuBar->font();
+    large.setPointSizeF(large.pointSizeF() * 2);
+
+    window.menuBar->setFont(large); // while the window is open
+    QCoreApplication::processEvents();
+    EXPECT_GT(window.menuBar->height(), designHeight);
+    expectItemsShown();
+
+    window.Unload();
+    QApplication::setFont(large, "QMenuBar"); // before it opens
+    window.Show();
+    QCoreApplication::processEvents();
+    expectItemsShown();
+    QApplication::setFont(QFont(), "QMenuBar");
 }
 
 TEST_F(MainWindowTest, ClearBlanksTheBoxesAndDeletesTheLog)

@@ -2,12 +2,15 @@
 // skinned button's access key, the plain label's line breaks and the picture
 // rotation's frames.
 #include "ui/design.h"
+#include "ui/frame_box.h"
 #include "ui/picture_rotation.h"
+#include "ui/push_button.h"
 #include "ui/skin_controls.h"
 #include "ui/system_colors.h"
 #include "ui/twips.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -23,22 +26,34 @@ TEST(Twips, FifteenTwipsMakeOnePixelRoundedToNearest)
     static_assert(twipsRect(120, 240, 5175, 2415) == QRect(8, 16, 345, 161));
 }
 
-TEST(SystemColors, FollowTheDesktopPalette)
+// The palette is changed after the controls are made, as a desktop theme
+// change while the program runs would.
+TEST(SystemColors, FollowAPaletteChangeWhileRunning)
 {
-    const QPalette saved = QApplication::palette();
-    QPalette palette = saved;
-    palette.setColor(QPalette::Button, QColor(1, 2, 3));
-    palette.setColor(QPalette::Window, QColor(4, 5, 6));
-    palette.setColor(QPalette::WindowText, QColor(7, 8, 9));
-    QApplication::setPalette(palette);
+    QWidget window;
+    auto *border = new QLabel(QStringLiteral("10"), &window);
+    setSystemBackground(border, kActiveBorder);
+    auto *menuText = new QLabel(QStringLiteral("4 and 8"), &window);
+    setSystemBackground(menuText, kMenu);
+    setSystemForeground(menuText, kWindowText);
 
-    EXPECT_EQ(systemColor(kActiveBorder), QColor(1, 2, 3));
-    EXPECT_EQ(systemColor(kMenu), QColor(4, 5, 6));
-    EXPECT_EQ(systemColor(kWindowText), QColor(7, 8, 9));
-    QWidget widget;
-    setSystemBackground(&widget, kActiveBorder);
-    EXPECT_TRUE(widget.autoFillBackground());
-    EXPECT_EQ(widget.palette().color(QPalette::Window), QColor(1, 2, 3));
+    const QPalette saved = QApplication::palette();
+    QPalette dark = saved;
+    dark.setColor(QPalette::Button, QColor(1, 2, 3));
+    dark.setColor(QPalette::ButtonText, QColor(250, 251, 252));
+    dark.setColor(QPalette::Window, QColor(4, 5, 6));
+    dark.setColor(QPalette::WindowText, QColor(240, 241, 242));
+    QApplication::setPalette(dark);
+    QCoreApplication::processEvents(); // the widgets hear of the change from posted events
+
+    const auto colours = [](const QWidget *w) {
+        return std::pair(w->palette().color(w->backgroundRole()), w->palette().color(w->foregroundRole()));
+    };
+    EXPECT_TRUE(border->autoFillBackground());
+    EXPECT_EQ(colours(border), std::pair(QColor(1, 2, 3), QColor(250, 251, 252))) << "text contrasts with 10";
+    EXPECT_EQ(colours(menuText), std::pair(QColor(4, 5, 6), QColor(240, 241, 242)));
+    EXPECT_EQ(border->grab().toImage().pixelColor(0, border->height() - 1), QColor(1, 2, 3));
+    EXPECT_EQ(systemColor(kButtonFace), QColor(1, 2, 3));
 
     QApplication::setPalette(saved);
 }
@@ -57,6 +72,72 @@ TEST(SkinButton, AmpersandMakesAnAccessKey)
     // The access key presses the button visibly and clicks it a moment later.
     EXPECT_TRUE(clicked.count() == 1 || clicked.wait(5000));
     EXPECT_EQ(button->objectName(), QStringLiteral("SkinButton1"));
+}
+
+// Enter and Return click a focused button, as Space does; it is no default
+// button, so Esc and Enter elsewhere in the window leave it alone.
+TEST(PushButton, EnterClicksItWhileFocused)
+{
+    QWidget window;
+    auto *button = new PushButton(QStringLiteral("ОК"), &window);
+    auto *other = new QLineEdit(&window);
+    other->move(0, 40);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QSignalSpy clicked(button, &QPushButton::clicked);
+
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {{Qt::Key_Return, Qt::NoModifier},
+                                                              {Qt::Key_Enter, Qt::KeypadModifier},
+                                                              {Qt::Key_Space, Qt::NoModifier}};
+    for (const auto &[key, modifiers] : keys) {
+        button->setFocus();
+        QTest::keyClick(button, key, modifiers);
+        EXPECT_EQ(clicked.count(), 1) << key;
+        clicked.clear();
+    }
+    QTest::keyClick(button, Qt::Key_Escape);
+    other->setFocus();
+    QTest::keyClick(other, Qt::Key_Return);
+    EXPECT_EQ(clicked.count(), 0);
+    EXPECT_FALSE(button->isDefault() || button->autoDefault());
+}
+
+TEST(BoxText, ShownFromItsFirstCharacter)
+{
+    QLineEdit box;
+    box.resize(40, 20);
+    box.setReadOnly(true);
+    setBoxText(&box, QStringLiteral("-0,5+0,866025403784439i"));
+    EXPECT_EQ(box.cursorPosition(), 0);
+    EXPECT_EQ(box.text(), QStringLiteral("-0,5+0,866025403784439i"));
+}
+
+// The top line runs through the caption's middle and breaks around it.
+TEST(FrameBox, CaptionIsSetIntoTheTopLine)
+{
+    FrameBox frame(QStringLiteral("Действие"), nullptr);
+    frame.setFont(QFont(QStringLiteral("Liberation Sans"), 8));
+    frame.resize(153, 81);
+    const QImage image = frame.grab().toImage();
+    const QColor ground = image.pixelColor(frame.width() / 2, frame.height() / 2);
+    const QRect caption = frame.captionRect();
+    const auto ink = [&](int x, int y) { return image.pixelColor(x, y) != ground; };
+
+    int line = 0; // the top line's first row, right of the caption
+    while (line < image.height() && !ink(caption.right() + 20, line))
+        ++line;
+    int top = image.height(), bottom = -1; // rows with the caption's ink
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = caption.left(); x <= caption.right(); ++x)
+            if (ink(x, y) && y != line && y != line + 1) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    EXPECT_LT(top, line) << "caption above the line's row";
+    EXPECT_GT(bottom, line) << "caption below it too";
+    EXPECT_FALSE(ink(caption.left() - 1, line)) << "the line breaks before the caption";
+    EXPECT_TRUE(ink(1, line + 10)) << "the left line runs on down";
 }
 
 TEST(PictureRotation, FirstFrameShowsForTwoIntervalsThenTheFramesAlternate)

@@ -1,0 +1,63 @@
+// Qt's own texts come in Russian once the translation is installed, under the
+// C locale the tests run in; without the translation file nothing fails and
+// they stay English.
+#include "app/qt_translation.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace zorkun {
+namespace {
+
+QString buttonText(QMessageBox::StandardButton button)
+{
+    QMessageBox box(QMessageBox::Information, QStringLiteral("t"), QStringLiteral("p"), button);
+    return box.button(button)->text();
+}
+
+QStringList contextMenuTexts()
+{
+    QLineEdit box;
+    const std::unique_ptr<QMenu> menu(box.createStandardContextMenu());
+    QStringList texts;
+    for (const QAction *action : menu->actions())
+        if (!action->isSeparator())
+            texts << action->text();
+    return texts;
+}
+
+TEST(QtTranslation, QtsTextsAreRussianAndAMissingFileLeavesThemEnglish)
+{
+    QTemporaryDir empty;
+    ASSERT_TRUE(empty.isValid());
+    EXPECT_FALSE(installQtTranslation(empty.path()));
+    EXPECT_EQ(buttonText(QMessageBox::Cancel), QStringLiteral("Cancel"));
+
+    ASSERT_TRUE(installQtTranslation()) << "qtbase_ru is missing (package qt6-translations-l10n)";
+    EXPECT_EQ(buttonText(QMessageBox::Cancel), QStringLiteral("Отмена"));
+    const QStringList menu = contextMenuTexts();
+    EXPECT_TRUE(menu.value(3).startsWith(QStringLiteral("&Копировать"))) << menu.join(u'|').toStdString();
+
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog); // Qt's own widgets, to read their texts
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Сохранить как"));
+    QStringList labels;
+    for (const QLabel *label : dialog.findChildren<QLabel *>())
+        labels << label->text();
+    EXPECT_TRUE(labels.contains(QStringLiteral("&Имя файла:"))) << labels.join(u'|').toStdString();
+    EXPECT_EQ(dialog.labelText(QFileDialog::Reject), QStringLiteral("Отмена"));
+    EXPECT_TRUE(QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?")
+                    .contains(QStringLiteral("уже существует")));
+}
+
+} // namespace
+} // namespace zorkun

@@ -1,0 +1,63 @@
+#include "ui/menu_bar_window.h"
+
+#include "ui/design.h"
+
+#include <QEvent>
+#include <QResizeEvent>
+#include <QVBoxLayout>
+
+namespace zorkun::ui {
+
+namespace {
+
+// When the menu bar's height changes, the window has already taken its new
+// size from the layout; moving it by the difference keeps the client area's
+// top where it was.
+class ClientAreaKeeper : public QObject {
+public:
+    explicit ClientAreaKeeper(QWidget *window) : QObject(window), m_window(window) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize) {
+            const auto *resize = static_cast<QResizeEvent *>(event);
+            const int grown = resize->size().height() - resize->oldSize().height();
+            if (resize->oldSize().isValid() && grown != 0)
+                m_window->setGeometry(
+                    QRect(m_window->geometry().topLeft() - QPoint(0, grown), m_window->size()));
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget *m_window;
+};
+
+} // namespace
+
+QWidget *setUpMenuBarWindow(QWidget *window, const QString &title, QMenuBar *menuBar, QSize clientSize,
+                            QPoint clientOnScreen)
+{
+    auto *client = new QWidget(window);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(clientSize);
+
+    // The layout gives the menu bar the height it needs at the window's
+    // width and fixes the window's size to menu bar plus client area.
+    auto *layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->setMenuBar(menuBar);
+    layout->addWidget(client);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    setFixedFrame(window, title);
+    layout->activate();
+
+    // A fixed place (setGeometry places the window without its frame).
+    window->setGeometry(QRect(clientOnScreen - QPoint(0, menuBar->height()), window->size()));
+    menuBar->installEventFilter(new ClientAreaKeeper(window));
+    return client;
+}
+
+} // namespace zorkun::ui
