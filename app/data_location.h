@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 namespace zorkun {
 
@@ -10,5 +11,13 @@ namespace zorkun {
 // $XDG_DATA_HOME/zorkun/tempa.dat (by default ~/.local/share/zorkun/tempa.dat).
 // Never a shared folder such as /tmp, where another user could plant a link.
 [[nodiscard]] QString solutionLogPath();
+
+// The rules of the XDG Base Directory specification for the data folder,
+// with the environment given: XDG_DATA_HOME when it is an absolute path
+// (a relative or empty one is ignored), else <home>/.local/share, the home
+// being HOME when it is not empty, else the home folder of the user's
+// password-database entry (asked only then). Empty when there is no home.
+[[nodiscard]] QString dataHome(const QString &xdgDataHome, const QString &home,
+                               const std::function<QString()> &passwordHome);
 
 } // namespace zorkun

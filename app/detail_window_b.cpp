@@ -35,7 +35,7 @@ std::unique_ptr<QWidget> b::create()
     window->setGeometry(QRect(kClientOnScreen, kClientSize));
 
     Текст1 =
-        place(new QPlainTextEdit(window.get()), QStringLiteral("Текст1"), twipsRect(120, 120, 5175, 2415));
+        place(new LongLineTextBox(window.get()), QStringLiteral("Текст1"), twipsRect(120, 120, 5175, 2415));
     Текст1->setReadOnly(true);
     Текст1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Текст1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -58,13 +58,16 @@ std::unique_ptr<QWidget> b::create()
     SkinButton1->setAccessibleDescription(SkinLabel1->text());
     SkinButton2->setAccessibleDescription(SkinLabel1->text());
 
-    // Both frames are decoded here, once per window; the rotation only moves
-    // them between the holders.
+    // Both frames are decoded here, once per window, at the density of the
+    // screen the window opens on; the rotation only moves them between the
+    // holders.
+    const qreal density = window->devicePixelRatioF();
     Рисунок1 = pictureHolder(window.get(), QStringLiteral("Рисунок1"), twipsRect(120, 240, 255, 495),
-                             compiledPicture(QStringLiteral(":/pictures/floppy_red.jpg")));
+                             compiledPicture(QStringLiteral(":/pictures/floppy_red.jpg"), density));
     Рисунок2 = pictureHolder(window.get(), QStringLiteral("Рисунок2"), twipsRect(360, 240, 255, 495),
-                             compiledPicture(QStringLiteral(":/pictures/floppy_black.jpg")));
-    i = pictureImage(window.get(), QStringLiteral("i"), twipsRect(2160, 2880, 375, 495));
+                             compiledPicture(QStringLiteral(":/pictures/floppy_black.jpg"), density));
+    i = pictureImage(window.get(), QStringLiteral("i"), twipsRect(2160, 2880, 375, 495),
+                     QStringLiteral("Дискета"));
     m_rotation.emplace(i, Рисунок1, Рисунок2);
 
     dialog = new SaveDialog(window.get());
@@ -89,27 +92,42 @@ std::unique_ptr<QWidget> b::create()
 void b::setShownText(const QString &text)
 {
     m_shown = text;
-    Текст1->setPlainText(m_shown);
+    Текст1->setText(m_shown);
+}
+
+// The log's items onto the collected text; false when the reading failed.
+// The items are gone before the box takes the text: on a big log they are
+// as large as the text itself. Which bytes were read is kept for Да and Нет.
+bool b::collectLog()
+{
+    m_read.reset(); // nothing of this showing's log read yet
+    LogExtent consumed;
+    const LogItems read = m_log.readAll(consumed);
+    // Items read before a failure stay collected for the next showing. Room
+    // for exactly these: a growing string would hold up to twice the text.
+    qsizetype added = 0;
+    for (const QString &item : read.items)
+        added += item.size() + kLineEnd.size();
+    m_collected.reserve(m_collected.size() + added);
+    for (const QString &item : read.items) {
+        m_collected += item;
+        m_collected += kLineEnd;
+    }
+    if (read.ok)
+        m_read = consumed;
+    return read.ok;
 }
 
 void b::Form_Load()
 {
     m_rotation->load();
-    // The image is as large as its picture.
-    i->resize(i->pixmap().size());
+    // The image is as large as its picture (in logical pixels: a picture made
+    // for a denser screen keeps the size of the plain one).
+    i->resize(i->pixmap().deviceIndependentSize().toSize());
     m_main.Hide();
 
-    m_read.reset(); // nothing of this showing's log read yet
-    LogExtent consumed;
-    const LogItems read = m_log.readAll(consumed);
-    // Items read before a failure stay collected for the next showing.
-    for (const QString &item : read.items) {
-        m_collected += item;
-        m_collected += kLineEnd;
-    }
-    if (!read.ok)
+    if (!collectLog())
         return; // the box keeps its blank, the main window stays hidden
-    m_read = consumed;
     setShownText(m_collected);
 }
 

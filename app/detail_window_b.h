@@ -14,11 +14,11 @@
 
 #include "app/window_object.h"
 #include "solver/solution_log.h"
+#include "ui/long_line_text_box.h"
 #include "ui/picture_rotation.h"
 #include "ui/save_dialog.h"
 
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -32,7 +32,7 @@ public:
     ~b() override;
 
     // Controls, valid while the window is loaded.
-    QPointer<QPlainTextEdit> Текст1;
+    QPointer<ui::LongLineTextBox> Текст1;
     QPointer<QLabel> SkinLabel1;
     QPointer<QPushButton> SkinButton1, SkinButton2;
     QPointer<QLabel> Рисунок1, Рисунок2, i;
@@ -57,6 +57,7 @@ protected:
 
 private:
     void setShownText(const QString &text);
+    bool collectLog();
     void removeWhatWasRead();
 
     WindowObject &m_main;

@@ -1,5 +1,7 @@
 // Zorkun: solves quadratic equations a·x² + b·x + c = 0.
+#include "app/command_line.h"
 #include "app/data_location.h"
+#include "app/file_size_signal.h"
 #include "app/main_window_for1.h"
 #include "app/qt_translation.h"
 #include "app/regional_settings.h"
@@ -45,13 +47,17 @@ void plainStartFailure(QtMsgType type, const QMessageLogContext &context, const 
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-        && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    const zorkun::CommandLine commandLine = zorkun::answerCommandLine(argc, argv);
+    if (commandLine.exitCode)
+        return *commandLine.exitCode;
+    if (!commandLine.windowSystemNamed && qEnvironmentVariableIsEmpty("DISPLAY")
+        && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         std::fputs("zorkun: no display to show the window on (neither DISPLAY nor "
                    "WAYLAND_DISPLAY is set).\n",
                    stderr);
         return 1;
     }
+    zorkun::ignoreFileSizeSignal();
     g_qtMessages = qInstallMessageHandler(plainStartFailure);
     // The windows redraw the same few pixels over and over (the clock each
     // second, the floppy disk ten times a second). Through X shared memory Qt
@@ -62,8 +68,10 @@ int main(int argc, char *argv[])
         qputenv("QT_XCB_NO_MITSHM", "1");
     QApplication app(argc, argv);
     zorkun::installQtTranslation(); // without it Qt's dialogs stay English
-    QApplication::setApplicationName(QStringLiteral("zorkun"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.Zorkun"));
+    // The X11 window class and the Wayland app id name the desktop entry, so
+    // that a desktop ties the window to its launcher.
+    QApplication::setApplicationName(QStringLiteral(ZORKUN_APP_ID));
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZORKUN_APP_ID));
     QApplication::setQuitOnLastWindowClosed(false);
     zorkun::ui::installDesignFonts();
     const zorkun::ui::CaretBlinkTimeout caretBlink; // an idle program does not wake for the caret

@@ -27,11 +27,10 @@ bare=build/bench/bench/zorkun_bare_window
 first_map=build/bench/bench/zorkun_first_map
 
 tmp=$(mktemp -d)
-xvfb_pid=
 running=()
 cleanup() {
   for pid in "${running[@]}"; do kill "$pid" 2>/dev/null || true; done
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  stop_xvfb
   [ -n "${KEEP:-}" ] && echo "kept $tmp" >&2 || rm -rf "$tmp"
 }
 trap cleanup EXIT
@@ -43,11 +42,8 @@ unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 
 # A display number of Xvfb's own choosing, so a second probe or a test run
 # beside this one does not collide.
-Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp >"$tmp/display" 2>"$tmp/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.05; done
-[ -s "$tmp/display" ] || { echo "probe: Xvfb did not start" >&2; cat "$tmp/xvfb.log" >&2; exit 1; }
-export DISPLAY=:$(head -n1 "$tmp/display")
+source scripts/xvfb.sh
+XVFB_LOG=$tmp/xvfb.log start_xvfb 1280x1024x24
 
 # Starts a program under the map timer; sets $pid, $ms and $helper.
 launch() {

@@ -9,7 +9,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh bench
 cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DZORKUN_TESTS=OFF -DZORKUN_BENCH=ON >/dev/null
-cmake --build build/bench -j"$(nproc)" --target zorkun_solver_bench zorkun_window_bench zorkun_solve_load >/dev/null
+cmake --build build/bench -j"$(nproc)" --target zorkun_solver_bench zorkun_window_bench zorkun_solve_load \
+  zorkun_detail_window_load >/dev/null
 
 export QT_QPA_PLATFORM=offscreen
 XDG_RUNTIME_DIR=$(mktemp -d)
@@ -19,5 +20,14 @@ trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 echo "Benchmarks on $(nproc) cores, $(awk -F': ' '/model name/ {print $2; exit}' /proc/cpuinfo)"
 build/bench/bench/zorkun_solver_bench
 build/bench/bench/zorkun_window_bench
+echo
+for n in 10000 100000; do
+  build/bench/bench/zorkun_detail_window_load window "$n"
+  build/bench/bench/zorkun_detail_window_load bare "$n"
+done
+for mb in 1 2 4; do
+  build/bench/bench/zorkun_detail_window_load long "$mb"
+  build/bench/bench/zorkun_detail_window_load lines "$mb"
+done
 echo
 build/bench/bench/zorkun_solve_load "${1:-100000}"

@@ -17,8 +17,9 @@ cmake -S fuzz -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 cmake --build build/fuzz -j"$(nproc)" >/dev/null
 
 # The longest input each target takes: short texts for the grammar, one
-# double, logs up to 256 KiB for the reader's time in the input's length.
-declare -A max_len=([numeric_text_fuzz]=256 [double_text_fuzz]=16 [log_items_fuzz]=262144)
+# double, logs up to 4 MiB for the reader's time in the input's length
+# (with -timeout, an input that takes seconds is a finding).
+declare -A max_len=([numeric_text_fuzz]=256 [double_text_fuzz]=16 [log_items_fuzz]=4194304)
 
 pids=()
 for t in "${targets[@]}"; do

@@ -1,18 +1,21 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that the build, the program and the tests need.
-# Usage: scripts/deps.sh run|test|bench|tools [more packages...]
-# (tools: only the packages named after it, for the helper scripts.)
+# Usage: scripts/deps.sh run|package|test|bench|tools [more packages...]
+# (package: what building and checking the Debian package needs;
+#  tools: only the packages named after it, for the helper scripts.)
 # As root it runs apt-get; otherwise it prints the sudo line and stops.
 set -euo pipefail
 
-common=(g++ cmake make pkg-config qt6-base-dev fonts-dejavu-core fonts-urw-base35 fonts-liberation2)
+common=(g++ cmake make pkg-config qt6-base-dev libqt6svg6 fonts-dejavu-core fonts-urw-base35 fonts-liberation2)
 case "${1:-}" in
   run)  wanted=("${common[@]}" qt6-translations-l10n) ;;
+  package) wanted=("${common[@]}" qt6-translations-l10n dpkg-dev lintian) ;;
   test) wanted=("${common[@]}" qt6-translations-l10n libgtest-dev libgmock-dev desktop-file-utils appstream
-                 clang libclang-rt-14-dev libbenchmark-dev clang-format) ;;
+                 clang libclang-rt-14-dev libbenchmark-dev clang-format
+                 dpkg-dev lintian xvfb xdotool x11-utils) ;;
   bench) wanted=("${common[@]}" libbenchmark-dev libx11-dev xvfb xdotool) ;;
   tools) wanted=() ;;
-  *) echo "usage: $0 run|test|bench|tools [packages...]" >&2; exit 2 ;;
+  *) echo "usage: $0 run|package|test|bench|tools [packages...]" >&2; exit 2 ;;
 esac
 shift
 wanted+=("$@")

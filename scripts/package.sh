@@ -1,37 +1,41 @@
 #!/usr/bin/env bash
-# Builds the Debian package, installs it with apt on this machine and starts
-# the installed zorkun under a virtual display until its main window is
-# mapped. Run as root (it installs packages).
+# Builds the Debian package and checks it (scripts/check_package.sh), then
+# tries it on this machine as a user would: installs it with apt, runs the
+# installed zorkun (--version, --help, the manual page, and its window under
+# a virtual display, whose class must name the desktop entry), removes and
+# purges it, and checks that no file is left behind. Run as root (it
+# installs packages).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ "$(id -u)" -ne 0 ]; then
   echo "scripts/package.sh installs the package: run it as root (sudo scripts/package.sh)." >&2
   exit 1
 fi
-scripts/deps.sh run dpkg-dev xvfb xauth xdotool
+scripts/deps.sh package xvfb xdotool x11-utils man-db
+deb=$(scripts/check_package.sh | tail -n1)
+export DEBIAN_FRONTEND=noninteractive
 
-cmake -S . -B build/package -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
-  -DZORKUN_TESTS=OFF >/dev/null
-cmake --build build/package -j"$(nproc)"
-(cd build/package && cpack -G DEB)
-deb=$(ls build/package/zorkun_*.deb)
-echo "package: $deb"
-dpkg-deb --field "$deb" Depends
-apt-get install -y -qq --reinstall "./$deb"
+# The file lists before and after are taken with the package's dependencies
+# present, so that only what the package itself brings is compared.
+files() { find /usr /etc /opt -xdev -print 2>/dev/null | sort; }
+dpkg --purge zorkun >/dev/null 2>&1 || true
+apt-get satisfy -y -qq "$(dpkg-deb --field "$deb" Depends)" >/dev/null
+before=$(mktemp) after=$(mktemp)
+trap 'rm -f "$before" "$after"' EXIT
+files >"$before"
 
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1024x768x24 >/dev/null 2>&1 &
-xvfb=$!
-data=$(mktemp -d)
-trap 'kill $xvfb 2>/dev/null; rm -rf "$data"' EXIT
-sleep 1
-DISPLAY=$display XDG_DATA_HOME=$data zorkun &
-app=$!
-if DISPLAY=$display timeout 20 xdotool search --sync --onlyvisible --name "Зоркун" >/dev/null; then
-  echo "installed zorkun mapped its main window"
-  kill $app
-else
-  echo "installed zorkun did not map a window within 20 s" >&2
-  kill $app 2>/dev/null || true
+apt-get install -y -qq "./$deb" >/dev/null
+echo "installed: $(dpkg-query -W -f='${Package} ${Version}' zorkun)"
+zorkun --version
+zorkun --help >/dev/null
+man -w zorkun
+scripts/window_class.sh zorkun /usr/share/applications/org.example.zorkun.desktop
+
+apt-get remove -y -qq zorkun >/dev/null
+dpkg --purge zorkun >/dev/null 2>&1 # apt no longer knows a removed local package
+files >"$after"
+if ! diff "$before" "$after"; then
+  echo "removing zorkun left the file list changed (above)" >&2
   exit 1
 fi
+echo "removed and purged: no file left behind"

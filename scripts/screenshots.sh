@@ -2,23 +2,30 @@
 # Makes the README's screenshots of the four windows: builds the program,
 # starts it under a virtual display with a window manager, solves two
 # equations and opens each window from the keyboard and the menu, as a user
-# would, and saves each window with its frame in docs/screenshots/.
+# would, and saves each window with its frame in docs/screenshots/ (or the
+# folder given). Two runs at once do not collide: each has a display of its
+# own, and they take turns at the build.
+# Usage: scripts/screenshots.sh [FOLDER]
 set -euo pipefail
+out=${1:+$(realpath -m "$1")}
 cd "$(dirname "$0")/.."
+out=${out:-docs/screenshots}
 scripts/deps.sh run xvfb xauth xdotool imagemagick openbox x11-utils
-cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DZORKUN_TESTS=OFF >/dev/null
-cmake --build build/release --target zorkun -j"$(nproc)"
+mkdir -p build
+(
+  flock 9
+  cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DZORKUN_TESTS=OFF >/dev/null
+  cmake --build build/release --target zorkun -j"$(nproc)"
+) 9>build/release.lock
 
-out=docs/screenshots
 mkdir -p "$out"
-display=:$((150 + RANDOM % 100))
+source scripts/xvfb.sh
 data=$(mktemp -d)
-Xvfb "$display" -screen 0 800x600x24 >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true; rm -rf "$data"' EXIT
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+app= wm=
+trap 'kill $app $wm 2>/dev/null || true; stop_xvfb; rm -rf "$data"' EXIT
+start_xvfb 800x600x24
 openbox >/dev/null 2>&1 &
+wm=$!
 sleep 1
 
 XDG_DATA_HOME=$data LANG=C.UTF-8 build/release/app/zorkun &
@@ -67,4 +74,3 @@ xdotool windowactivate --sync "$main"
 xdotool mousemove --window "$main" 80 10 click 1
 shot "О программе" about-window.png
 
-kill $app 2>/dev/null || true

@@ -2,12 +2,13 @@
 # Installs what is missing, builds everything with warnings as errors and runs
 # every test headless: the tests as they are, the same tests under
 # AddressSanitizer and UndefinedBehaviorSanitizer, and each fuzz target for a
-# few seconds on its committed seed corpus.
+# few seconds on its committed seed corpus; then builds the Debian package and
+# checks it with lintian.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh test
 export QT_QPA_PLATFORM=offscreen
-cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DZORKUN_WERROR=ON >/dev/null
+cmake -S . -B build/test -DCMAKE_BUILD_TYPE=Debug -DZORKUN_WERROR=ON -DZORKUN_TESTS=ON >/dev/null
 cmake --build build/test -j"$(nproc)"
 ctest --test-dir build/test --output-on-failure -j"$(nproc)"
 
@@ -16,7 +17,7 @@ ctest --test-dir build/test --output-on-failure -j"$(nproc)"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
-cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DZORKUN_WERROR=ON -DZORKUN_SANITIZE=ON \
+cmake -S . -B build/asan -DCMAKE_BUILD_TYPE=Debug -DZORKUN_WERROR=ON -DZORKUN_TESTS=ON -DZORKUN_SANITIZE=ON \
   -DZORKUN_BENCH=OFF >/dev/null
 cmake --build build/asan -j"$(nproc)"
 ctest --test-dir build/asan --output-on-failure -j"$(nproc)"
@@ -24,3 +25,6 @@ ctest --test-dir build/asan --output-on-failure -j"$(nproc)"
 cmake -S fuzz -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ >/dev/null
 cmake --build build/fuzz -j"$(nproc)"
 ctest --test-dir build/fuzz --output-on-failure -j"$(nproc)"
+
+# The package, as a user or a distribution builds it.
+scripts/check_package.sh

@@ -114,6 +114,7 @@ bool SolutionLog::append(RecordKind kind, const RecordFields &fields)
     createFolderOf(m_path);
     const FileLock lock(lockPath());
     struct stat info {};
+    const bool existed = ::lstat(QFile::encodeName(m_path).constData(), &info) == 0;
     const FileDescriptor fd = openRegularFile(m_path, O_WRONLY | O_APPEND | O_CREAT, info);
     if (!fd)
         return false;
@@ -121,6 +122,8 @@ bool SolutionLog::append(RecordKind kind, const RecordFields &fields)
     // back to the old length removes only this record's part.
     if (!writeBytes(fd.get(), bytes)) {
         [[maybe_unused]] const int cut = ::ftruncate(fd.get(), info.st_size);
+        if (!existed && info.st_size == 0)
+            ::unlink(QFile::encodeName(m_path).constData()); // nor an empty log that no record ever reached
         return false;
     }
     return true;
@@ -135,7 +138,10 @@ LogItems SolutionLog::readAll(LogExtent &consumed) const
     if (!fd || !readBytes(fd.get(), info.st_size, bytes))
         return {};
     consumed = extentOf(info, lock, bytes);
-    return splitLogItems(decodeAnsi(bytes));
+    // The bytes go before the items are cut: a big log is held twice at
+    // most, not three times.
+    const QString text = decodeAnsi(std::exchange(bytes, {}));
+    return splitLogItems(text);
 }
 
 LogItems SolutionLog::readAll() const

@@ -23,6 +23,7 @@
 #include <QTextBlock>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <sys/stat.h>
@@ -280,6 +281,71 @@ TEST_F(DetailWindowTest, TextBoxIsReadOnlyAndCopiesWhatItShows)
     ASSERT_TRUE(longItem.text().startsWith(u"x2=-b"));
     const qreal lineHeight = QFontMetricsF(w.Текст1->font()).lineSpacing();
     EXPECT_GT(w.Текст1->document()->documentLayout()->blockBoundingRect(longItem).height(), 2.5 * lineHeight);
+}
+
+// The Detailed solution command shows a busy cursor while it reads the log
+// and lays out its text, up to b being shown, and not after.
+TEST_F(DetailWindowTest, ABusyCursorShowsUntilTheWindowIsShown)
+{
+    solved(RecordKind::Real, kRealExample);
+    struct ShowWatcher : QObject {
+        std::optional<Qt::CursorShape> atShow;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Show && watched->objectName() == u"b"_s)
+                atShow = QApplication::overrideCursor() ? QApplication::overrideCursor()->shape()
+                                                        : Qt::ArrowCursor;
+            return false;
+        }
+    } watcher;
+    qApp->installEventFilter(&watcher);
+    showDetail();
+    qApp->removeEventFilter(&watcher);
+    EXPECT_EQ(watcher.atShow, Qt::WaitCursor);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// A log with a long stretch without a comma or line end (a crash can leave a
+// run of NUL bytes), between two short items. The box holds no paragraph
+// longer than it lays out quickly, yet shows, keeps, copies and saves the
+// text as read: the long item stays one line.
+TEST_F(DetailWindowTest, ALongLineIsHeldInShortParagraphsAndKeptWhole)
+{
+    const qsizetype length = 5 * ui::LongLineTextBox::kMaxParagraph + 7;
+    writeLog("first\r\n" + QByteArray(length, '\0') + QByteArray(length, 'x') + "\r\nlast\r\n");
+    const QString expected =
+        u"first\r\n"_s + QString(length, QChar(0)) + QString(length, u'x') + u"\r\nlast\r\n"_s;
+    b &w = showDetail();
+    EXPECT_EQ(w.shownText(), expected);
+
+    int longest = 0;
+    for (QTextBlock block = w.Текст1->document()->begin(); block.isValid(); block = block.next())
+        longest = std::max(longest, block.length() - 1);
+    EXPECT_LE(longest, ui::LongLineTextBox::kMaxParagraph);
+    EXPECT_EQ(w.Текст1->document()->blockCount(), 2 + 10 + 1 + 1) << "first, the long line, last, the end";
+
+    QApplication::clipboard()->clear();
+    QTest::keyClick(w.Текст1, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(w.Текст1, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), asDisplayed(expected));
+
+    // A selection that begins and ends inside the long line: the box's
+    // positions count one more for each paragraph the line was cut into.
+    const auto position = [](qsizetype inLine) {
+        return static_cast<int>(6 + inLine + inLine / ui::LongLineTextBox::kMaxParagraph);
+    };
+    QTextCursor part = w.Текст1->textCursor();
+    part.setPosition(position(length - 3));
+    part.setPosition(position(length + 2 * ui::LongLineTextBox::kMaxParagraph), QTextCursor::KeepAnchor);
+    w.Текст1->setTextCursor(part);
+    QTest::keyClick(w.Текст1, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(),
+              QString(3, QChar(0)) + QString(2 * ui::LongLineTextBox::kMaxParagraph, u'x'));
+
+    const QString target = dir.filePath(u"решение.txt"_s);
+    w.dialog->setAnswerer([&] { return target; });
+    w.SkinButton1->click();
+    EXPECT_EQ(bytesOf(target), encodeAnsi(expected) + "\r\n");
 }
 
 // ---- Да ---------------------------------------------------------------------

@@ -9,6 +9,7 @@
 // read-only file is tested in a child process that has given up root for the
 // "nobody" user; a run as an ordinary user does the same in-process.
 #include "app/detail_window_b.h"
+#include "app/file_size_signal.h"
 #include "app/main_window_for1.h"
 #include "solver/codepage.h"
 #include "support/file_size_limit.h"
@@ -20,6 +21,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <functional>
 #include <grp.h>
 #include <optional>
@@ -83,13 +85,10 @@ QStringList listing(const QString &folder)
     return entries;
 }
 
-// Runs a check that must not have root's powers over files: in a child
-// process that has become "nobody" when the test runs as root. The check
-// returns what went wrong, or nothing.
-QString withoutRootPowers(const std::function<QString()> &check)
+// Runs a check in a child process, after a set-up step there; the check
+// returns what went wrong, or nothing. A child ended by a signal says so.
+QString inChildProcess(const std::function<QString()> &setUp, const std::function<QString()> &check)
 {
-    if (geteuid() != 0)
-        return check();
     int pipeFds[2];
     if (pipe(pipeFds) != 0)
         return u"no pipe"_s;
@@ -98,11 +97,10 @@ QString withoutRootPowers(const std::function<QString()> &check)
         return u"no fork"_s;
     if (child == 0) {
         close(pipeFds[0]);
-        QByteArray report;
-        if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)
-            report = "cannot give up root";
-        else
-            report = check().toUtf8();
+        QString problems = setUp();
+        if (problems.isEmpty())
+            problems = check();
+        const QByteArray report = problems.toUtf8();
         const ssize_t written = write(pipeFds[1], report.constData(), report.size());
         _exit(written == report.size() ? 0 : 1);
     }
@@ -114,9 +112,26 @@ QString withoutRootPowers(const std::function<QString()> &check)
     close(pipeFds[0]);
     int status = 0;
     waitpid(child, &status, 0);
+    if (WIFSIGNALED(status))
+        return u"the child process was ended by signal "_s + QString::number(WTERMSIG(status));
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return u"the child process failed: "_s + QString::fromUtf8(report);
     return QString::fromUtf8(report);
+}
+
+// Runs a check that must not have root's powers over files: in a child
+// process that has become "nobody" when the test runs as root.
+QString withoutRootPowers(const std::function<QString()> &check)
+{
+    if (geteuid() != 0)
+        return check();
+    return inChildProcess(
+        [] {
+            if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)
+                return u"cannot give up root"_s;
+            return QString();
+        },
+        check);
 }
 
 // One run of the program's main window on a log path.
@@ -357,6 +372,96 @@ TEST_F(SaveFaults, ATargetTheUserCannotWriteKeepsTheOldFileAndTheLog)
     ASSERT_EQ(chmod(QFile::encodeName(dir.filePath(u"saved"_s)).constData(), 0555), 0);
     ASSERT_EQ(chmod(QFile::encodeName(target).constData(), 0444), 0);
     EXPECT_EQ(withoutRootPowers([this] { return yesFailsAndKeepsEverything(false); }).toStdString(), "");
+}
+
+// A file-size limit (ulimit -f) set on the program as it starts: the kernel
+// would end it with SIGXFSZ in the middle of a write. With the program's own
+// set-up, and nothing else ignoring the signal, an append across the limit
+// is cut back whole and a save across it keeps the old file, as on a full
+// disk.
+TEST_F(SaveFaults, AFileSizeLimitFailsTheWritesInsteadOfEndingTheProgram)
+{
+    const QStringList before = listing(dir.path());
+    const auto limitTo = [](qint64 bytes) {
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = static_cast<rlim_t>(bytes);
+        return setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    };
+    const auto check = [&]() -> QString {
+        if (std::signal(SIGXFSZ, SIG_DFL) == SIG_ERR)
+            return u"cannot restore SIGXFSZ"_s;
+        ignoreFileSizeSignal();
+        const QByteArray log = bytesOf(logPath).value_or(QByteArray());
+        Program program(logPath);
+        MessageBoxAnswerer answerer;
+        QString problems;
+
+        if (!limitTo(log.size() + 100))
+            return u"no file size limit"_s;
+        program.solve(kComplex);
+        problems += program.showsSolved(kComplex);
+        if (bytesOf(logPath) != log)
+            problems += u"the log changed on the append\n"_s;
+
+        if (!limitTo(1024))
+            return u"no file size limit"_s;
+        program.main().SkinButton3->click();
+        b *w = program.main().detailWindow();
+        if (!w || w->shownText().size() < 4096)
+            return problems + u"window b did not show the log"_s;
+        w->dialog->setAnswerer([this] { return target; });
+        w->SkinButton1->click();
+        if (w->isLoaded())
+            problems += u"window b stays open\n"_s;
+        return problems + noMessages(answerer);
+    };
+    EXPECT_EQ(inChildProcess([] { return QString(); }, check).toStdString(), "");
+    EXPECT_EQ(listing(dir.path()), before) << "the log, the old file, and nothing beside them";
+}
+
+// A folder the user may not write to, holding a file the user may write: the
+// file is rewritten in place and the log deleted. A new name there still
+// names no creatable file: nothing is written and the log stays.
+TEST_F(SaveFaults, AWritableFileInAFolderTheUserCannotWriteIsRewrittenInPlace)
+{
+    ASSERT_EQ(chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(dir.filePath(u"zorkun"_s)).constData(), 0777), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(logPath).constData(), 0666), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(dir.filePath(u"saved"_s)).constData(), 0555), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(target).constData(), 0666), 0);
+    const QString newName = dir.filePath(u"saved/новое.txt"_s);
+
+    const auto check = [&]() -> QString {
+        QString problems;
+        QString shown;
+        for (const QString &chosen : {newName, target}) {
+            Program program(logPath);
+            MessageBoxAnswerer answerer;
+            program.main().SkinButton3->click();
+            b *w = program.main().detailWindow();
+            if (!w || !w->isLoaded())
+                return u"window b did not show"_s;
+            shown = w->shownText();
+            w->dialog->setAnswerer([chosen] { return chosen; });
+            w->SkinButton1->click();
+            problems += noMessages(answerer);
+            if (w->isLoaded())
+                problems += u"window b stays open\n"_s;
+        }
+        if (QFile::exists(newName))
+            problems += u"a new file in the folder\n"_s;
+        if (bytesOf(target) != encodeAnsi(shown) + "\r\n")
+            problems += u"the file does not hold the shown text\n"_s;
+        if (QFile::exists(logPath))
+            problems += u"the log stays after the save\n"_s;
+        const QStringList saved =
+            QDir(dir.filePath(u"saved"_s)).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        if (saved != QStringList{u"решение.txt"_s})
+            problems += u"in the folder: "_s + saved.join(u", "_s);
+        return problems;
+    };
+    EXPECT_EQ(withoutRootPowers(check).toStdString(), "");
 }
 
 } // namespace

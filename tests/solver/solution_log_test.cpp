@@ -413,6 +413,28 @@ TEST_F(SolutionLogFile, IsAtKnowsTheLogByAnyOfItsNames)
     EXPECT_FALSE(log.isAt(dataFolder()));
 }
 
+// The first record fails (the disk is full from the first byte, or part-way):
+// no empty log is left behind, since a log that is there but empty shows an
+// empty box instead of the blank of no log. A log that was already there,
+// empty, stays.
+TEST_F(SolutionLogFile, AFailedFirstAppendLeavesNoLog)
+{
+    SolutionLog log(logPath());
+    for (const rlim_t bytes : {rlim_t{0}, rlim_t{100}}) {
+        test::FileSizeLimit limit(bytes);
+        ASSERT_TRUE(limit.active());
+        EXPECT_FALSE(log.append(RecordKind::Real, kRealExample));
+        EXPECT_FALSE(QFileInfo::exists(logPath())) << "limit " << bytes;
+    }
+    write(logPath(), {});
+    {
+        test::FileSizeLimit limit(100);
+        EXPECT_FALSE(log.append(RecordKind::Real, kRealExample));
+    }
+    EXPECT_TRUE(QFileInfo::exists(logPath()));
+    EXPECT_EQ(contents(logPath()), QByteArray());
+}
+
 // 10,000 records, 3 MB, read whole (its speed is measured by the benchmarks).
 TEST_F(SolutionLogFile, ReadsALargeLog)
 {

@@ -1,0 +1,104 @@
+#include "app/command_line.h"
+
+#include <QCommandLineParser>
+#include <cstdio>
+
+namespace zorkun {
+
+namespace {
+
+// The options that QGuiApplication, QApplication and the X11 platform take
+// out of argv themselves: these with a value after them,
+const char qtOptionsWithValue[] = "platform platformpluginpath platformtheme plugin "
+                                  "qwindowgeometry geometry qwindowtitle title qwindowicon icon "
+                                  "session style stylesheet display name visual qmljsdebugger";
+// and these alone.
+const char qtFlags[] = "reverse widgetcount testability sync nograb dograb cmap";
+
+const QString helpHint = QStringLiteral("; справка: zorkun --help\n");
+
+QString usage()
+{
+    return QStringLiteral("Использование: zorkun [параметры Qt]\n"
+                          "Зоркун решает квадратные уравнения a·x² + b·x + c = 0 в своём окне.\n"
+                          "\n"
+                          "Параметры:\n"
+                          "  -h, --help   показать эту справку и выйти\n"
+                          "  --version    показать версию программы и выйти\n"
+                          "\n"
+                          "Принимаются и параметры Qt, например -platform, -style, -display.\n");
+}
+
+// The argument that named the option `name`, as the user wrote it (dashes
+// kept, a "=value" left off).
+QString writtenAs(const QStringList &arguments, const QString &name)
+{
+    for (const QString &argument : arguments.mid(1)) {
+        const QString option = argument.section(u'=', 0, 0);
+        if (option == QLatin1Char('-') + name || option == QLatin1StringView("--") + name)
+            return option;
+    }
+    return name;
+}
+
+CommandLine ending(int exitCode, const QString &standardOutput, const QString &standardError = {})
+{
+    CommandLine answer;
+    answer.exitCode = exitCode;
+    answer.standardOutput = standardOutput;
+    answer.standardError = standardError;
+    return answer;
+}
+
+CommandLine refusal(const QString &what)
+{
+    return ending(2, {}, QStringLiteral("zorkun: ") + what + helpHint);
+}
+
+} // namespace
+
+CommandLine readCommandLine(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    // Qt's options have one dash and whole-word names (-platform, -style).
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringLiteral("version"));
+    parser.addOption(help);
+    parser.addOption(version);
+    for (const QString &name : QString::fromLatin1(qtOptionsWithValue).split(u' '))
+        parser.addOption(QCommandLineOption(name, {}, QStringLiteral("value")));
+    for (const QString &name : QString::fromLatin1(qtFlags).split(u' '))
+        parser.addOption(QCommandLineOption(name));
+
+    if (!parser.parse(arguments)) {
+        if (!parser.unknownOptionNames().isEmpty())
+            return refusal(QStringLiteral("неизвестный параметр «%1»")
+                               .arg(writtenAs(arguments, parser.unknownOptionNames().constFirst())));
+        // Only an option that takes a value can miss one, and only at the end.
+        return refusal(QStringLiteral("параметру «%1» нужно значение").arg(arguments.constLast()));
+    }
+    if (!parser.positionalArguments().isEmpty())
+        return refusal(QStringLiteral("лишний аргумент «%1»").arg(parser.positionalArguments().constFirst()));
+    if (parser.isSet(help))
+        return ending(0, usage());
+    if (parser.isSet(version))
+        return ending(0, QStringLiteral("zorkun " ZORKUN_VERSION "\n"));
+    CommandLine start;
+    start.windowSystemNamed =
+        parser.isSet(QStringLiteral("platform")) || parser.isSet(QStringLiteral("display"));
+    return start;
+}
+
+CommandLine answerCommandLine(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    const CommandLine answer = readCommandLine(arguments);
+    std::fputs(answer.standardOutput.toLocal8Bit().constData(), stdout);
+    std::fputs(answer.standardError.toLocal8Bit().constData(), stderr);
+    return answer;
+}
+
+} // namespace zorkun

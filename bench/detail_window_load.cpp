@@ -1,0 +1,142 @@
+// Window b on big logs, one case a process so that each peak of memory is its
+// own: the time of the Detailed solution command until b is shown, and the
+// peak resident memory above what the process held before it.
+//   window N   a log of N records (half of each kind)
+//   bare N     the same text, already in memory, given to a bare
+//              QPlainTextEdit: the text box's own cost
+//   long MB    MB megabytes without a comma or line end (NUL bytes)
+//   lines MB   the same bytes in 100-byte lines
+// Offscreen, with the program's fonts.
+#include "app/detail_window_b.h"
+#include "app/main_window_for1.h"
+#include "solver/codepage.h"
+#include "solver/solution_log.h"
+#include "ui/fonts.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <memory>
+
+using namespace zorkun;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+long statusKiB(const char *field)
+{
+    QFile status(u"/proc/self/status"_s);
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(qstrlen(field)).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+// Starts a new peak at the memory held now (VmHWM back to VmRSS).
+long resetPeakKiB()
+{
+    QFile clear(u"/proc/self/clear_refs"_s);
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+    return statusKiB("VmRSS:");
+}
+
+bool writeLog(const QString &path, const QByteArray &bytes)
+{
+    SolutionLog(path).append(RecordKind::Real, {}); // creates the folder
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray records(long count)
+{
+    const RecordFields real{u"1"_s, u"-3"_s, u"2"_s, 1, u"2"_s, u"1"_s};
+    const RecordFields complex{u"1"_s, u"2"_s, u"5"_s, -16, u"-1+2i"_s, u"-1-2i"_s};
+    QByteArray pair = encodeAnsi(formatRecord(RecordKind::Real, real))
+                      + encodeAnsi(formatRecord(RecordKind::Complex, complex));
+    return pair.repeated(count / 2);
+}
+
+QByteArray inLines(qsizetype size)
+{
+    QByteArray line(98, '\0');
+    line += "\r\n";
+    return line.repeated(size / 100);
+}
+
+void report(const char *what, double ms, long baseKiB)
+{
+    std::printf("%-52s %9.1f ms  peak +%6.1f MB\n", what, ms, (statusKiB("VmHWM:") - baseKiB) / 1024.0);
+}
+
+// The Detailed solution command of a fresh main window, until b is shown.
+void showWindow(const QString &path, const char *what)
+{
+    for1 main(path);
+    const long base = resetPeakKiB();
+    QElapsedTimer timer;
+    timer.start();
+    main.SkinButton3_Click();
+    QCoreApplication::processEvents();
+    report(what, timer.nsecsElapsed() / 1e6, base);
+}
+
+void showBare(const QString &text, const char *what)
+{
+    const long base = resetPeakKiB();
+    QElapsedTimer timer;
+    timer.start();
+    auto box = std::make_unique<QPlainTextEdit>();
+    box->setPlainText(text);
+    box->show();
+    QCoreApplication::processEvents();
+    report(what, timer.nsecsElapsed() / 1e6, base);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ui::installDesignFonts();
+    const QByteArray kind = argc > 2 ? argv[1] : "";
+    const long size = argc > 2 ? std::atol(argv[2]) : 0;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"zorkun/tempa.dat"_s);
+    char what[128];
+
+    if (size <= 0) {
+        std::fprintf(stderr, "usage: %s window|bare COUNT | long|lines MEGABYTES\n", argv[0]);
+        return 2;
+    }
+    const qsizetype megabytes = qsizetype{size} * 1024 * 1024;
+    if (kind == "window" || kind == "bare") {
+        if (!writeLog(path, records(size)))
+            return 1;
+    } else if (!writeLog(path, kind == "long" ? QByteArray(megabytes, '\0') : inLines(megabytes))) {
+        return 1;
+    }
+    if (kind == "bare") {
+        QString text;
+        for (const QString &item : SolutionLog(path).readAll().items)
+            text += item + u"\r\n"_s;
+        std::snprintf(what, sizeof what, "bare QPlainTextEdit::setPlainText, %ld records", size);
+        showBare(text, what);
+    } else {
+        if (kind == "window")
+            std::snprintf(what, sizeof what, "window b, %ld records", size);
+        else
+            std::snprintf(what, sizeof what, "window b, %ld MB %s", size,
+                          kind == "long" ? "in one line" : "in 100-byte lines");
+        showWindow(path, what);
+    }
+    return 0;
+}

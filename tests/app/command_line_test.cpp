@@ -1,0 +1,112 @@
+// The command line: Qt's options pass through to Qt, --help and --version
+// answer on the terminal, anything else is refused with status 2; and the
+// program itself answers so without any display.
+#include "app/command_line.h"
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <optional>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace zorkun {
+namespace {
+
+const QString usageStart = QStringLiteral("Использование: zorkun [параметры Qt]\n");
+
+QString refused(const QString &what)
+{
+    return QStringLiteral("zorkun: ") + what + QStringLiteral("; справка: zorkun --help\n");
+}
+
+struct Case {
+    QStringList arguments; // after the program's path
+    std::optional<int> exitCode;
+    QString standardOutput;
+    QString standardError;
+    bool windowSystemNamed;
+};
+
+void expectAnswers(const std::vector<Case> &cases)
+{
+    for (const Case &c : cases) {
+        const CommandLine answer = readCommandLine(QStringList{"zorkun"} + c.arguments);
+        const std::string arguments = c.arguments.join(u' ').toStdString();
+        EXPECT_EQ(answer.exitCode, c.exitCode) << arguments;
+        EXPECT_EQ(answer.standardOutput, c.standardOutput) << arguments;
+        EXPECT_EQ(answer.standardError, c.standardError) << arguments;
+        EXPECT_EQ(answer.windowSystemNamed, c.windowSystemNamed) << arguments;
+    }
+}
+
+TEST(CommandLineTest, QtOptionsStartTheProgram)
+{
+    expectAnswers({
+        {{}, {}, "", "", false},
+        {{"-style", "fusion", "-reverse", "-qwindowgeometry", "300x200"}, {}, "", "", false},
+        {{"-style=fusion", "--stylesheet", "a.qss", "-name", "z"}, {}, "", "", false},
+        {{"-platform", "offscreen"}, {}, "", "", true},
+        {{"--platform", "xcb"}, {}, "", "", true},
+        {{"-display", ":7", "-sync"}, {}, "", "", true},
+    });
+}
+
+TEST(CommandLineTest, AnswersAndRefusals)
+{
+    const QString version = QStringLiteral("zorkun 1.3.0\n");
+    expectAnswers({
+        {{"--version"}, 0, version, "", false},
+        {{"-platform", "offscreen", "--version"}, 0, version, "", false},
+        {{"--frobnicate"}, 2, "", refused("неизвестный параметр «--frobnicate»"), false},
+        {{"-style", "fusion", "-x=1"}, 2, "", refused("неизвестный параметр «-x»"), false},
+        {{"--help", "--bogus"}, 2, "", refused("неизвестный параметр «--bogus»"), false},
+        {{"уравнение.txt"}, 2, "", refused("лишний аргумент «уравнение.txt»"), false},
+        {{"-style", "fusion", "-platform"}, 2, "", refused("параметру «-platform» нужно значение"), false},
+    });
+
+    for (const char *help : {"--help", "-h", "-help"}) {
+        const CommandLine answer = readCommandLine({"zorkun", help});
+        EXPECT_EQ(answer.exitCode, 0) << help;
+        EXPECT_TRUE(answer.standardOutput.startsWith(usageStart)) << help;
+        EXPECT_TRUE(answer.standardOutput.contains(u"--version")) << help;
+        EXPECT_TRUE(answer.standardError.isEmpty()) << help;
+    }
+}
+
+// The installed program, run with no display of any kind.
+TEST(CommandLineTest, ProgramAnswersWithoutDisplay)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        environment.remove(QString::fromLatin1(name));
+    struct Run {
+        QStringList arguments;
+        int exitCode;
+        QString standardOutput;
+        QString standardError;
+    };
+    const Run runs[] = {
+        {{"--version"}, 0, "zorkun 1.3.0\n", ""},
+        {{"--help"}, 0, readCommandLine({"zorkun", "--help"}).standardOutput, ""},
+        {{"--bogus"}, 2, "", refused("неизвестный параметр «--bogus»")},
+        // No arguments: the program goes on to start, and finds no display.
+        {{},
+         1,
+         "",
+         "zorkun: no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"},
+    };
+    for (const Run &run : runs) {
+        QProcess program;
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(ZORKUN_BINARY), run.arguments);
+        ASSERT_TRUE(program.waitForFinished(30000)) << run.arguments.join(u' ').toStdString();
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), run.exitCode) << run.arguments.join(u' ').toStdString();
+        EXPECT_EQ(QString::fromUtf8(program.readAllStandardOutput()), run.standardOutput);
+        EXPECT_EQ(QString::fromUtf8(program.readAllStandardError()), run.standardError);
+    }
+}
+
+} // namespace
+} // namespace zorkun
