@@ -12,6 +12,19 @@ namespace zorkun {
 
 namespace {
 
+// What an X server said to a trial connection.
+enum class XDisplayAnswer { NotAsked, Accepted, Unreachable, Refused, BadName, NoSuchScreen };
+
+// What the start-up knew when the window system could not be started.
+struct StartUpFacts {
+    QString platform; // -platform, else QT_QPA_PLATFORM; empty: Qt's own choice
+    bool platformFromCommandLine = false;
+    QString xDisplay;       // -display, else DISPLAY
+    QString waylandDisplay; // WAYLAND_DISPLAY
+    bool waylandPluginMissing = false;
+    XDisplayAnswer xAnswer = XDisplayAnswer::NotAsked;
+};
+
 // Points standard error at an anonymous file until released. A file, not a
 // pipe: whatever is written there can never block the writer.
 class HeldStandardError {
@@ -101,45 +114,6 @@ bool platformIs(const QString &platform, QStringView name)
     return platform.section(u':', 0, 0) == name;
 }
 
-// The watch over Qt's start, for the message handler.
-struct StartWatch {
-    StartUpFacts facts;
-    QtMessageHandler qtMessages = nullptr;
-    HeldStandardError *standardError = nullptr;
-    std::atomic<bool> waylandPluginMissing = false;
-};
-StartWatch *g_watch = nullptr;
-
-[[noreturn]] void endStart(const StartUpFacts &facts, int standardError)
-{
-    writeAll(standardError, startUpFailureMessage(facts).toLocal8Bit());
-    std::_Exit(1);
-}
-
-void watchQtStart(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    StartWatch &watch = *g_watch;
-    // Qt tries each platform in turn and warns of those that fail; on a
-    // failed start only the outcome is told, and the warnings are dropped
-    // with the rest of what was held back.
-    if (qstrncmp(context.category, "qt.qpa.plugin", 13) == 0
-        && message.startsWith(u"Could not find the Qt platform plugin \"wayland\""))
-        watch.waylandPluginMissing = true;
-    if (type == QtFatalMsg) {
-        StartUpFacts facts = watch.facts;
-        facts.waylandPluginMissing = watch.waylandPluginMissing;
-        if (startsOnX(facts))
-            facts.xAnswer = askXDisplay(facts.xDisplay);
-        endStart(facts, watch.standardError->original());
-    }
-    if (watch.qtMessages)
-        watch.qtMessages(type, context, message);
-    else
-        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
-}
-
-} // namespace
-
 StartUpFacts startUpFacts(const CommandLine &commandLine)
 {
     StartUpFacts facts;
@@ -151,11 +125,14 @@ StartUpFacts startUpFacts(const CommandLine &commandLine)
     return facts;
 }
 
+// Whether a failed start went through an X display: the platform is Qt's
+// own choice or xcb, and an X display is named.
 bool startsOnX(const StartUpFacts &facts)
 {
     return (facts.platform.isEmpty() || platformIs(facts.platform, u"xcb")) && !facts.xDisplay.isEmpty();
 }
 
+// The one line, ending in a line break, that tells why no window can open.
 QString startUpFailureMessage(const StartUpFacts &facts)
 {
     const auto onDisplay = [](const QString &display, const char *why) {
@@ -194,6 +171,45 @@ QString startUpFailureMessage(const StartUpFacts &facts)
         .arg(facts.platform,
              facts.platformFromCommandLine ? QStringLiteral("-platform") : QStringLiteral("QT_QPA_PLATFORM"));
 }
+
+// The watch over Qt's start, for the message handler.
+struct StartWatch {
+    StartUpFacts facts;
+    QtMessageHandler qtMessages = nullptr;
+    HeldStandardError *standardError = nullptr;
+    std::atomic<bool> waylandPluginMissing = false;
+};
+StartWatch *g_watch = nullptr;
+
+[[noreturn]] void endStart(const StartUpFacts &facts, int standardError)
+{
+    writeAll(standardError, startUpFailureMessage(facts).toLocal8Bit());
+    std::_Exit(1);
+}
+
+void watchQtStart(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    StartWatch &watch = *g_watch;
+    // Qt tries each platform in turn and warns of those that fail; on a
+    // failed start only the outcome is told, and the warnings are dropped
+    // with the rest of what was held back.
+    if (qstrncmp(context.category, "qt.qpa.plugin", 13) == 0
+        && message.startsWith(u"Could not find the Qt platform plugin \"wayland\""))
+        watch.waylandPluginMissing = true;
+    if (type == QtFatalMsg) {
+        StartUpFacts facts = watch.facts;
+        facts.waylandPluginMissing = watch.waylandPluginMissing;
+        if (startsOnX(facts))
+            facts.xAnswer = askXDisplay(facts.xDisplay);
+        endStart(facts, watch.standardError->original());
+    }
+    if (watch.qtMessages)
+        watch.qtMessages(type, context, message);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+} // namespace
 
 std::unique_ptr<QApplication> makeApplication(int &argc, char **argv, const CommandLine &commandLine)
 {

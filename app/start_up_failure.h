@@ -20,34 +20,9 @@
 #include "app/command_line.h"
 
 #include <QApplication>
-#include <QString>
 #include <memory>
 
 namespace zorkun {
-
-// What an X server said to a trial connection.
-enum class XDisplayAnswer { NotAsked, Accepted, Unreachable, Refused, BadName, NoSuchScreen };
-
-// What the start-up knew when the window system could not be started.
-struct StartUpFacts {
-    QString platform; // -platform, else QT_QPA_PLATFORM; empty: Qt's own choice
-    bool platformFromCommandLine = false;
-    QString xDisplay;       // -display, else DISPLAY
-    QString waylandDisplay; // WAYLAND_DISPLAY
-    bool waylandPluginMissing = false;
-    XDisplayAnswer xAnswer = XDisplayAnswer::NotAsked;
-
-    bool operator==(const StartUpFacts &) const = default;
-};
-
-[[nodiscard]] StartUpFacts startUpFacts(const CommandLine &commandLine);
-
-// Whether a failed start goes through an X display: the platform is Qt's
-// own choice or xcb, and an X display is named.
-[[nodiscard]] bool startsOnX(const StartUpFacts &facts);
-
-// The one line, ending in a line break, that tells why no window can open.
-[[nodiscard]] QString startUpFailureMessage(const StartUpFacts &facts);
 
 // Makes the application object, or ends the program with the plain line of
 // its failure. argc must outlive the application, as for QApplication.
