@@ -4,6 +4,7 @@
 #include "ui/fonts.h"
 #include "ui/pictures.h"
 #include "ui/push_button.h"
+#include "ui/screen_reader.h"
 #include "ui/skin_controls.h"
 
 #include <QPixmap>
@@ -26,7 +27,8 @@ std::unique_ptr<QWidget> a::create()
     window->setWindowIcon(programIcon());
     makeFixedWindow(window.get(), QStringLiteral("О программе"), kClientSize);
 
-    i = pictureImage(window.get(), QStringLiteral("i"), twipsRect(240, 240, 975, 975));
+    i = pictureImage(window.get(), QStringLiteral("i"), twipsRect(240, 240, 975, 975),
+                     QStringLiteral("Голова тигра"));
     SkinLabel1 = new SkinLabel(
         window.get(), QStringLiteral("SkinLabel1"), QStringLiteral("Зоркун уровнений 1.3"),
         designFont(QStringLiteral("Palatino Linotype"), 12, kBold), twipsRect(1440, 240, 2895, 375));
@@ -46,17 +48,20 @@ std::unique_ptr<QWidget> a::create()
                     QRect(0, twips(2280), kClientSize.width(), 1));
     Строка1->setFrameStyle(QFrame::HLine | QFrame::Plain);
     Строка1->setLineWidth(1);
+    hideFromScreenReader(Строка1);
 
     // Neither default nor cancel: Esc does not close the window.
     Комманда1 = place(new PushButton(QStringLiteral("Усе ясно!"), window.get()), QStringLiteral("Комманда1"),
                       twipsRect(3480, 2520, 1215, 375));
     Комманда1->setFocus();
 
-    // Both frames are decoded here, once per window; the steps only swap them.
+    // Both frames are decoded here, once per window, at the density of the
+    // screen the window opens on; the steps only swap them.
+    const qreal density = window->devicePixelRatioF();
     Рисунок1 = pictureHolder(window.get(), QStringLiteral("Рисунок1"), twipsRect(1680, 2520, 975, 495),
-                             compiledPicture(QStringLiteral(":/pictures/tiger_roar.jpg")));
+                             compiledPicture(QStringLiteral(":/pictures/tiger_roar.jpg"), density));
     Рисунок2 = pictureHolder(window.get(), QStringLiteral("Рисунок2"), twipsRect(480, 2520, 975, 495),
-                             compiledPicture(QStringLiteral(":/pictures/tiger_calm.jpg")));
+                             compiledPicture(QStringLiteral(":/pictures/tiger_calm.jpg"), density));
     m_rotation.emplace(i, Рисунок1, Рисунок2);
 
     Часы1 = new QTimer(window.get());

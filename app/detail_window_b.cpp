@@ -58,13 +58,16 @@ std::unique_ptr<QWidget> b::create()
     SkinButton1->setAccessibleDescription(SkinLabel1->text());
     SkinButton2->setAccessibleDescription(SkinLabel1->text());
 
-    // Both frames are decoded here, once per window; the rotation only moves
-    // them between the holders.
+    // Both frames are decoded here, once per window, at the density of the
+    // screen the window opens on; the rotation only moves them between the
+    // holders.
+    const qreal density = window->devicePixelRatioF();
     Рисунок1 = pictureHolder(window.get(), QStringLiteral("Рисунок1"), twipsRect(120, 240, 255, 495),
-                             compiledPicture(QStringLiteral(":/pictures/floppy_red.jpg")));
+                             compiledPicture(QStringLiteral(":/pictures/floppy_red.jpg"), density));
     Рисунок2 = pictureHolder(window.get(), QStringLiteral("Рисунок2"), twipsRect(360, 240, 255, 495),
-                             compiledPicture(QStringLiteral(":/pictures/floppy_black.jpg")));
-    i = pictureImage(window.get(), QStringLiteral("i"), twipsRect(2160, 2880, 375, 495));
+                             compiledPicture(QStringLiteral(":/pictures/floppy_black.jpg"), density));
+    i = pictureImage(window.get(), QStringLiteral("i"), twipsRect(2160, 2880, 375, 495),
+                     QStringLiteral("Дискета"));
     m_rotation.emplace(i, Рисунок1, Рисунок2);
 
     dialog = new SaveDialog(window.get());
@@ -114,8 +117,9 @@ bool b::collectLog()
 void b::Form_Load()
 {
     m_rotation->load();
-    // The image is as large as its picture.
-    i->resize(i->pixmap().size());
+    // The image is as large as its picture (in logical pixels: a picture made
+    // for a denser screen keeps the size of the plain one).
+    i->resize(i->pixmap().deviceIndependentSize().toSize());
     m_main.Hide();
 
     if (!collectLog())

@@ -189,6 +189,22 @@ void for1::blank(std::initializer_list<QLineEdit *> boxes)
     for (QLineEdit *box : boxes)
         if (box)
             setBoxText(box, QString());
+    announceRoots();
+}
+
+// A screen reader speaks the new description of the focused button, which
+// after Solve is SkinButton1: the roots as the boxes show them, nothing once
+// they are blank. Emptied first, so that the same roots again are spoken
+// again.
+void for1::announceRoots()
+{
+    if (!SkinButton1)
+        return;
+    const bool shown = !x1->text().isEmpty() || !x2->text().isEmpty();
+    SkinButton1->setAccessibleDescription(QString());
+    if (shown)
+        SkinButton1->setAccessibleDescription(Метка5->text().trimmed() + x1->text() + u' ' + Метка6->text()
+                                              + x2->text());
 }
 
 void for1::SkinButton1_Click()
@@ -210,6 +226,7 @@ void for1::SkinButton1_Click()
     case SolveOutcome::RealRoots:
         setBoxText(x1, result.x1);
         setBoxText(x2, result.x2);
+        announceRoots();
         // A failed append is silent: the roots stay shown.
         m_log.append(
             result.outcome == SolveOutcome::ComplexRoots ? RecordKind::Complex : RecordKind::Real,

@@ -66,6 +66,7 @@ protected:
 private:
     void scheduleClock();
     void blank(std::initializer_list<QLineEdit *> boxes);
+    void announceRoots();
 
     SolutionLog m_log;
     QLocale m_locale;

@@ -1,5 +1,7 @@
 #include "app/window_object.h"
 
+#include "ui/screen_reader.h"
+
 #include <QCloseEvent>
 #include <QEvent>
 #include <QTimer>
@@ -53,6 +55,8 @@ void WindowObject::Show()
         m_window->activateWindow();
         return;
     }
+    // Every window is shown to a screen reader as the program's own view.
+    ui::installScreenReaderView();
     m_window = create().release();
     ++g_loaded;
     m_window->installEventFilter(m_watcher.get());

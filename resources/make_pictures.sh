@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Regenerates every raster picture in resources/ from its SVG source.
-#   icon/zorkun.svg             -> icon/zorkun-24.png, icon/zorkun-48.png
-#   pictures/floppy_*.svg       -> pictures/floppy_*.jpg  (32 x 32)
-#   pictures/tiger_*.svg        -> pictures/tiger_*.jpg   (64 x 64)
+#   icon/zorkun.svg             -> icon/zorkun-N.png, N = 16 22 24 32 48 64 128 256
+#   pictures/floppy_*.svg       -> pictures/floppy_*.jpg  (32 x 32), floppy_*@2x.jpg (64 x 64)
+#   pictures/tiger_*.svg        -> pictures/tiger_*.jpg   (64 x 64), tiger_*@2x.jpg (128 x 128)
+# The @2x frames are drawn from the same sources for screens of twice the
+# pixel density (scale factor 2), where the program shows them instead.
 # Needs rsvg-convert (librsvg2-bin) and ImageMagick's convert (imagemagick).
 # scripts/deps.sh installs them when missing.
 # Usage: resources/make_pictures.sh   (from any folder)
@@ -30,13 +32,16 @@ jpg() {
   rm -f "$tmp"
 }
 
-png icon/zorkun.svg 24 "icon/zorkun-24.png"
-png icon/zorkun.svg 48 "icon/zorkun-48.png"
+for size in 16 22 24 32 48 64 128 256; do
+  png icon/zorkun.svg "$size" "icon/zorkun-$size.png"
+done
 for colour in red black; do
   jpg "pictures/floppy_$colour.svg" 32 "pictures/floppy_$colour.jpg"
+  jpg "pictures/floppy_$colour.svg" 64 "pictures/floppy_$colour@2x.jpg"
 done
 for mood in roar calm; do
   jpg "pictures/tiger_$mood.svg" 64 "pictures/tiger_$mood.jpg"
+  jpg "pictures/tiger_$mood.svg" 128 "pictures/tiger_$mood@2x.jpg"
 done
 
 identify -format '%f %wx%h %m %[channels] %b\n' icon/*.png pictures/*.jpg

@@ -22,9 +22,13 @@ bool saveSolution(const QString &path, QStringView shownText)
         return false; // no converter for the code page
     bytes += "\r\n";
 
-    // No direct-write fallback (the default): a folder where no temporary
-    // file can be made fails instead of having the target written in place.
+    // Atomic wherever the folder takes the temporary file. In a folder the
+    // user may not write to, an existing file that the user may write is
+    // rewritten in place instead, as it would be without QSaveFile: there a
+    // failure part-way leaves it cut off, and cancelWriting() cannot bring
+    // back its old content. A new name in such a folder still fails.
     QSaveFile file(path);
+    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     // A text that fits Qt's write buffer reaches the disk only when flushed,

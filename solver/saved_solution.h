@@ -11,10 +11,12 @@ namespace zorkun {
 // Creates the file at path, or replaces an existing file's content, with
 // shownText, CR LF. The bytes go to a temporary file beside the target that
 // replaces it only once everything is written: on any failure an existing
-// file keeps its old content and nothing new is left in the folder. A file
-// name holding the Save As dialog's wildcards ('*', '?') is a filter, not a
-// file, and is refused; so is a target that exists but is no regular file (a
-// folder, a device, a pipe). False on any failure.
+// file keeps its old content and nothing new is left in the folder. Where
+// the folder takes no new file, an existing file the user may write is
+// written in place (truncated first): a failure part-way then leaves it cut
+// off. A file name holding the Save As dialog's wildcards ('*', '?') is a
+// filter, not a file, and is refused; so is a target that exists but is no
+// regular file (a folder, a device, a pipe). False on any failure.
 [[nodiscard]] bool saveSolution(const QString &path, QStringView shownText);
 
 } // namespace zorkun

@@ -1,5 +1,7 @@
 #include "ui/design.h"
 
+#include "ui/screen_reader.h"
+
 #include <QPainter>
 #include <QStyle>
 
@@ -89,6 +91,7 @@ QFrame *rectangleShape(QWidget *parent, const QString &name, QRect geometry)
     shape->setFrameStyle(QFrame::Box | QFrame::Plain);
     shape->setLineWidth(1);
     shape->setAttribute(Qt::WA_TransparentForMouseEvents);
+    hideFromScreenReader(shape); // a decoration, no object of its own
     return shape;
 }
 

@@ -40,7 +40,8 @@ QLabel *plainLabel(QWidget *parent, const QString &name, const QString &text, QR
 // a text longer than the box.
 void setBoxText(QLineEdit *box, const QString &text);
 
-// The outline of a rectangle, without fill.
+// The outline of a rectangle, without fill. A decoration: a screen reader
+// does not see it.
 QFrame *rectangleShape(QWidget *parent, const QString &name, QRect geometry);
 
 // The frame of a fixed window: title bar, system menu and close box, no

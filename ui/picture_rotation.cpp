@@ -1,6 +1,7 @@
 #include "ui/picture_rotation.h"
 
 #include "ui/design.h"
+#include "ui/screen_reader.h"
 
 namespace zorkun::ui {
 
@@ -26,12 +27,14 @@ QLabel *pictureHolder(QWidget *parent, const QString &name, QRect geometry, cons
     auto *holder = place(new QLabel(parent), name, geometry);
     holder->setPixmap(picture);
     holder->setVisible(false);
+    hideFromScreenReader(holder);
     return holder;
 }
 
-QLabel *pictureImage(QWidget *parent, const QString &name, QRect geometry)
+QLabel *pictureImage(QWidget *parent, const QString &name, QRect geometry, const QString &shows)
 {
     auto *image = place(new QLabel(parent), name, geometry);
+    image->setAccessibleName(shows);
     image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     image->setScaledContents(false);
     return image;

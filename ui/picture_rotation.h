@@ -26,10 +26,12 @@ private:
     QLabel *m_holder2;
 };
 
-// A hidden picture holder with its decoded picture.
+// A hidden picture holder with its decoded picture, out of a screen reader's
+// sight too.
 QLabel *pictureHolder(QWidget *parent, const QString &name, QRect geometry, const QPixmap &picture);
 
-// The visible image: no border, no scaling, picture at its top-left corner.
-QLabel *pictureImage(QWidget *parent, const QString &name, QRect geometry);
+// The visible image: no border, no scaling, picture at its top-left corner;
+// a screen reader names it by what it shows.
+QLabel *pictureImage(QWidget *parent, const QString &name, QRect geometry, const QString &shows);
 
 } // namespace zorkun::ui

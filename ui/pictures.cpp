@@ -1,10 +1,16 @@
 #include "ui/pictures.h"
 
+#include <QFile>
+#include <QIconEngine>
 #include <QImageReader>
+#include <QPainter>
+#include <optional>
 
 namespace zorkun::ui {
 
-QPixmap compiledPicture(const QString &path)
+namespace {
+
+QPixmap readPicture(const QString &path)
 {
     const QByteArray format = path.endsWith(u".png", Qt::CaseInsensitive) ? "png" : "jpeg";
     QImageReader reader(path, format);
@@ -12,9 +18,77 @@ QPixmap compiledPicture(const QString &path)
     return QPixmap::fromImage(reader.read());
 }
 
+// "name.jpg" -> "name@2x.jpg".
+QString doubleDensityPath(const QString &path)
+{
+    QString dense = path;
+    return dense.insert(path.lastIndexOf(u'.'), QStringLiteral("@2x"));
+}
+
+// The shipped PNGs for their own sizes, the SVG for every other size.
+class ProgramIconEngine : public QIconEngine {
+public:
+    ProgramIconEngine()
+    {
+        for (const int size : programIconSizes())
+            m_drawn.addPixmap(readPicture(QStringLiteral(":/icons/zorkun-%1.png").arg(size)));
+    }
+
+    // size is in device pixels: the icons inside are asked at a ratio of 1
+    // (their own default is the screen's).
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        if (m_drawn.availableSizes().contains(size))
+            return m_drawn.pixmap(size, 1.0, mode, state);
+        if (!m_scalable)
+            m_scalable = QIcon(QStringLiteral(":/icons/zorkun.svg"));
+        return (m_scalable->isNull() ? m_drawn : *m_scalable).pixmap(size, 1.0, mode, state);
+    }
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal ratio = painter->device()->devicePixelRatioF();
+        QPixmap picture = pixmap((QSizeF(rect.size()) * ratio).toSize(), mode, state);
+        picture.setDevicePixelRatio(ratio);
+        painter->drawPixmap(rect, picture);
+    }
+
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return m_drawn.availableSizes(mode, state);
+    }
+
+    QIconEngine *clone() const override { return new ProgramIconEngine(*this); }
+    QString key() const override { return QStringLiteral("zorkun-program-icon"); }
+
+private:
+    QIcon m_drawn;
+    std::optional<QIcon> m_scalable;
+};
+
+} // namespace
+
+QPixmap compiledPicture(const QString &path, qreal devicePixelRatio)
+{
+    if (devicePixelRatio > 1) {
+        const QString dense = doubleDensityPath(path);
+        if (QFile::exists(dense)) {
+            QPixmap picture = readPicture(dense);
+            picture.setDevicePixelRatio(2);
+            return picture;
+        }
+    }
+    return readPicture(path);
+}
+
+QList<int> programIconSizes()
+{
+    return {16, 22, 24, 32, 48, 64, 128, 256};
+}
+
 QIcon programIcon()
 {
-    return QIcon(compiledPicture(QStringLiteral(":/icons/zorkun.png")));
+    return QIcon(new ProgramIconEngine);
 }
 
 } // namespace zorkun::ui

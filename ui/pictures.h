@@ -2,20 +2,33 @@
 // their own format only. Qt otherwise loads every image plugin there is (and
 // the SVG library with them) to guess a file's format, which costs the
 // program's start time and memory for a picture whose format is known.
+//
+// A picture may come in two densities: "name.jpg" and "name@2x.jpg", the
+// same picture drawn with twice the pixels in each direction for screens of
+// a device pixel ratio above 1 (a scale factor of 2, a HiDPI screen).
 #pragma once
 
 #include <QIcon>
+#include <QList>
 #include <QPixmap>
 #include <QString>
 
 namespace zorkun::ui {
 
 // The picture at a resource path ending in .png or .jpg; a null pixmap when
-// it cannot be read.
-[[nodiscard]] QPixmap compiledPicture(const QString &path);
+// it cannot be read. Above a device pixel ratio of 1 it is the path's @2x
+// picture where there is one, with a device pixel ratio of 2: it takes the
+// same logical size as the plain one. (Pass the ratio of the window that
+// shows it.)
+[[nodiscard]] QPixmap compiledPicture(const QString &path, qreal devicePixelRatio = 1);
+
+// The sizes in pixels at which the program icon is shipped as drawn.
+[[nodiscard]] QList<int> programIconSizes();
 
 // The program icon of the main window, the detailed-solution window and the
-// About window.
+// About window: every shipped size as drawn, any other size drawn from the
+// icon's SVG source (through Qt's SVG icon plugin, loaded only when such a
+// size is asked for; without it the nearest shipped size is scaled).
 [[nodiscard]] QIcon programIcon();
 
 } // namespace zorkun::ui

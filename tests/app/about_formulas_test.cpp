@@ -175,7 +175,7 @@ TEST_F(AboutFormulasTest, AboutWindowHasTheDesignLayout)
     EXPECT_EQ(w->size(), QSize(320, 200));
     test::expectFixedFrame(w);
     EXPECT_EQ(w->windowIcon().pixmap(24).toImage(),
-              QIcon(QStringLiteral(":/icons/zorkun.png")).pixmap(24).toImage());
+              QIcon(QStringLiteral(":/icons/zorkun-24.png")).pixmap(24).toImage());
     EXPECT_FALSE(w->testAttribute(Qt::WA_Moved)) << "placed by the window system";
 
     test::expectDesign(

@@ -1,21 +1,77 @@
-// What a screen reader announces in the detailed-solution, About and formulas
-// windows: each window by its title, each button by its caption.
+// What a screen reader is shown of the four windows, read through QAccessible
+// as Qt hands it to AT-SPI: each window a window named by its title, its
+// controls by their captions or what they show, no object for a decoration
+// or a hidden picture holder; and after Solve the Solve button describes the
+// roots.
 #include "app/about_window_a.h"
 #include "app/detail_window_b.h"
 #include "app/formulas_window_forma.h"
 #include "app/main_window_for1.h"
+#include "support/modal.h"
 
 #include <QAccessible>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace zorkun {
 namespace {
 
+using namespace Qt::StringLiterals;
+using test::MessageBoxAnswerer;
+
 QString accessibleName(QObject *object)
 {
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(object);
-    return accessible ? accessible->text(QAccessible::Name) : QStringLiteral("<none>");
+    return accessible ? accessible->text(QAccessible::Name) : u"<none>"_s;
+}
+
+QString roleName(QAccessible::Role role)
+{
+    switch (role) {
+    case QAccessible::Window:
+        return u"Window"_s;
+    case QAccessible::Graphic:
+        return u"Graphic"_s;
+    case QAccessible::StaticText:
+        return u"StaticText"_s;
+    case QAccessible::Button:
+        return u"Button"_s;
+    default:
+        return QString::number(role, 16);
+    }
+}
+
+// One line per exposed object below a window: "role name [objectName]".
+void describeTree(QAccessibleInterface *node, int depth, QStringList &lines)
+{
+    const QString objectName = node->object() ? node->object()->objectName() : QString();
+    lines << QString(depth * 2, u' ') + roleName(node->role()) + u' ' + node->text(QAccessible::Name)
+                 + u" ["_s + objectName + u']';
+    for (int i = 0; i < node->childCount(); ++i)
+        if (QAccessibleInterface *child = node->child(i))
+            describeTree(child, depth + 1, lines);
+}
+// Objects whose place among their parent's children does not lead back to
+// them (a screen reader walks the tree by these places).
+QStringList inconsistentChildren(QAccessibleInterface *node)
+{
+    QStringList wrong;
+    for (int i = 0; i < node->childCount(); ++i) {
+        QAccessibleInterface *child = node->child(i);
+        if (!child || node->indexOfChild(child) != i || child->parent()->object() != node->object())
+            wrong << (child && child->object() ? child->object()->objectName() : u"<none>"_s);
+        else
+            wrong << inconsistentChildren(child);
+    }
+    return wrong;
+}
+
+QStringList tree(QWidget *window)
+{
+    QStringList lines;
+    describeTree(QAccessible::queryAccessibleInterface(window), 0, lines);
+    return lines;
 }
 
 class AccessibilityTest : public ::testing::Test {
@@ -30,10 +86,12 @@ protected:
     }
 
     QTemporaryDir dir;
-    for1 main{dir.filePath(QStringLiteral("tempa.dat")), QLocale(QLocale::Russian, QLocale::Russia)};
+    QTime now{14, 5, 9};
+    for1 main{dir.filePath(u"tempa.dat"_s), QLocale(QLocale::Russian, QLocale::Russia),
+              [this] { return now; }};
 };
 
-TEST_F(AccessibilityTest, WindowsAndButtonsAreNamedByTheirCaptions)
+TEST_F(AccessibilityTest, WindowsAreWindowsNamedByTheirTitlesAndControlsByWhatTheyShow)
 {
     main.Show();
     main.SkinButton3_Click();
@@ -43,19 +101,102 @@ TEST_F(AccessibilityTest, WindowsAndButtonsAreNamedByTheirCaptions)
     const a &about = *main.aboutWindow();
     const форма &formulas = *main.formulasWindow();
 
-    const std::pair<QObject *, const char16_t *> named[] = {
-        {detail.window(), u"Подробное решение"},
-        {detail.SkinButton1, u"Да"},
-        {detail.SkinButton2, u"Нет"},
-        {about.window(), u"О программе"},
-        {about.Комманда1, u"Усе ясно!"},
-        {formulas.window(), u"Формулы"},
-        {formulas.К1, u"ОК"},
+    struct Exposed {
+        QObject *object;
+        QAccessible::Role role;
+        const char16_t *name;
     };
-    for (const auto &[object, name] : named) {
-        ASSERT_NE(object, nullptr);
-        EXPECT_EQ(accessibleName(object), QString::fromUtf16(name)) << object->objectName().toStdString();
+    const Exposed exposed[] = {
+        {main.window(), QAccessible::Window, u"Зоркун квадратных  уравнений 1.3"},
+        {main.SkinButton1, QAccessible::Button, u" Решить"},
+        {main.x1, QAccessible::EditableText, u" X1="},
+        {detail.window(), QAccessible::Window, u"Подробное решение"},
+        {detail.SkinButton1, QAccessible::Button, u"Да"},
+        {detail.SkinButton2, QAccessible::Button, u"Нет"},
+        {detail.i, QAccessible::Graphic, u"Дискета"},
+        {about.window(), QAccessible::Window, u"О программе"},
+        {about.Комманда1, QAccessible::Button, u"Усе ясно!"},
+        {about.i, QAccessible::Graphic, u"Голова тигра"},
+        {formulas.window(), QAccessible::Window, u"Формулы"},
+        {formulas.К1, QAccessible::Button, u"ОК"},
+    };
+    for (const Exposed &e : exposed) {
+        ASSERT_NE(e.object, nullptr);
+        SCOPED_TRACE(e.object->objectName().toStdString());
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(e.object);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->role(), e.role);
+        EXPECT_EQ(accessible->text(QAccessible::Name), QString::fromUtf16(e.name));
     }
+}
+
+// The shapes, the rule and the hidden holders are drawn or hold their
+// pictures as before, but no object stands for them; every object that is
+// shown finds itself at its place among its parent's children.
+TEST_F(AccessibilityTest, DecorationsAndHiddenPictureHoldersAreNotExposed)
+{
+    main.Show();
+    main.SkinButton3_Click();
+    main.а_Click();
+    main.abo_Click();
+    const QStringList notExposed{u"Форма1"_s, u"Форма2"_s, u"Строка1"_s, u"Рисунок1"_s, u"Рисунок2"_s};
+
+    for (WindowObject *w : std::initializer_list<WindowObject *>{&main, main.detailWindow(),
+                                                                 main.aboutWindow(), main.formulasWindow()}) {
+        SCOPED_TRACE(w->window()->objectName().toStdString());
+        const QString shown = tree(w->window()).join(u'\n');
+        for (const QString &name : notExposed) {
+            EXPECT_FALSE(shown.contains(u'[' + name + u']')) << name.toStdString();
+        }
+        EXPECT_EQ(inconsistentChildren(QAccessible::queryAccessibleInterface(w->window())), QStringList());
+    }
+    EXPECT_NE(main.detailWindow()->Рисунок1, nullptr) << "the holders are still there";
+    EXPECT_EQ(tree(main.aboutWindow()->window()),
+              (QStringList{u"Window О программе [a]"_s, u"  Graphic Голова тигра [i]"_s,
+                           u"  StaticText Зоркун уровнений 1.3 [SkinLabel1]"_s,
+                           u"  StaticText Автор: Тарховин [SkinLabel2]"_s,
+                           u"  StaticText Все предложения, отзывы присылать на моё мыло: [SkinLabel3]"_s,
+                           u"  StaticText "_s + a::kContactAddress + u" [SkinLabel4]"_s,
+                           u"  Button Усе ясно! [Комманда1]"_s}));
+}
+
+TEST_F(AccessibilityTest, TheClockLabelIsNamedByTheTimeItShows)
+{
+    main.Show();
+    main.Проверка2->setChecked(true);
+    main.Часы1_Timer();
+    EXPECT_EQ(accessibleName(main.Метка8), u"14:05:09"_s);
+    now = QTime(14, 5, 10);
+    main.Часы1_Timer();
+    EXPECT_EQ(accessibleName(main.Метка8), u"14:05:10"_s);
+    main.Проверка2->setChecked(false);
+    main.Часы1_Timer();
+    EXPECT_EQ(accessibleName(main.Метка8), QString());
+}
+
+// After Solve the focused Solve button describes the roots as the boxes show
+// them; a screen reader speaks that change (Qt sends it, with the boxes' own
+// text changes, only while a reader is attached: scripts/atspi_check.sh
+// shows them arriving). Blank boxes take the description back.
+TEST_F(AccessibilityTest, SolveDescribesTheRootsOnTheSolveButton)
+{
+    MessageBoxAnswerer answerer;
+    main.Show();
+    const auto solve = [this](const QString &a, const QString &b, const QString &c, bool complex) {
+        main.Текст1->setText(a);
+        main.Текст2->setText(b);
+        main.Текст3->setText(c);
+        main.Проверка1->setChecked(complex);
+        main.SkinButton1->click();
+        return main.SkinButton1->accessibleDescription();
+    };
+    EXPECT_EQ(solve(u"1"_s, u"1"_s, u"1"_s, true),
+              u"X1=-0,5+0,866025403784439i X2=-0,5-0,866025403784439i"_s);
+    EXPECT_EQ(solve(u"1"_s, u"-3"_s, u"2"_s, false), u"X1=2 X2=1"_s);
+    EXPECT_EQ(solve(u"1"_s, u"1"_s, u"1"_s, false), QString()) << "no real roots: the boxes are blanked";
+    EXPECT_EQ(solve(u"1"_s, u"-3"_s, u"2"_s, false), u"X1=2 X2=1"_s);
+    main.SkinButton2->click(); // Clear
+    EXPECT_EQ(main.SkinButton1->accessibleDescription(), QString());
 }
 
 } // namespace

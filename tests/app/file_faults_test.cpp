@@ -389,5 +389,49 @@ TEST_F(SaveFaults, AFileSizeLimitFailsTheWritesInsteadOfEndingTheProgram)
     EXPECT_EQ(listing(dir.path()), before) << "the log, the old file, and nothing beside them";
 }
 
+// A folder the user may not write to, holding a file the user may write: the
+// file is rewritten in place and the log deleted. A new name there still
+// names no creatable file: nothing is written and the log stays.
+TEST_F(SaveFaults, AWritableFileInAFolderTheUserCannotWriteIsRewrittenInPlace)
+{
+    ASSERT_EQ(chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(dir.filePath(u"zorkun"_s)).constData(), 0777), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(logPath).constData(), 0666), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(dir.filePath(u"saved"_s)).constData(), 0555), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(target).constData(), 0666), 0);
+    const QString newName = dir.filePath(u"saved/новое.txt"_s);
+
+    const auto check = [&]() -> QString {
+        QString problems;
+        QString shown;
+        for (const QString &chosen : {newName, target}) {
+            Program program(logPath);
+            MessageBoxAnswerer answerer;
+            program.main().SkinButton3->click();
+            b *w = program.main().detailWindow();
+            if (!w || !w->isLoaded())
+                return u"window b did not show"_s;
+            shown = w->shownText();
+            w->dialog->setAnswerer([chosen] { return chosen; });
+            w->SkinButton1->click();
+            problems += noMessages(answerer);
+            if (w->isLoaded())
+                problems += u"window b stays open\n"_s;
+        }
+        if (QFile::exists(newName))
+            problems += u"a new file in the folder\n"_s;
+        if (bytesOf(target) != encodeAnsi(shown) + "\r\n")
+            problems += u"the file does not hold the shown text\n"_s;
+        if (QFile::exists(logPath))
+            problems += u"the log stays after the save\n"_s;
+        const QStringList saved =
+            QDir(dir.filePath(u"saved"_s)).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        if (saved != QStringList{u"решение.txt"_s})
+            problems += u"in the folder: "_s + saved.join(u", "_s);
+        return problems;
+    };
+    EXPECT_EQ(withoutRootPowers(check).toStdString(), "");
+}
+
 } // namespace
 } // namespace zorkun

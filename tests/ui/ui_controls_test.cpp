@@ -146,7 +146,7 @@ TEST(PictureRotation, FirstFrameShowsForTwoIntervalsThenTheFramesAlternate)
     QPixmap red(32, 32), black(32, 32);
     red.fill(Qt::red);
     black.fill(Qt::black);
-    QLabel *i = pictureImage(&window, QStringLiteral("i"), QRect(0, 0, 25, 33));
+    QLabel *i = pictureImage(&window, QStringLiteral("i"), QRect(0, 0, 25, 33), QStringLiteral("Дискета"));
     QLabel *holder1 = pictureHolder(&window, QStringLiteral("Рисунок1"), QRect(), red);
     QLabel *holder2 = pictureHolder(&window, QStringLiteral("Рисунок2"), QRect(), black);
     PictureRotation rotation(i, holder1, holder2);

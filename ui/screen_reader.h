@@ -1,0 +1,23 @@
+// What a screen reader is shown of the windows. Qt hands its accessibility
+// tree (QAccessible) to AT-SPI, where Orca reads it. Two corrections to what
+// Qt gives by itself: a window of the program is a window (AT-SPI "frame"),
+// named by its title; and the controls that only decorate (the rectangle
+// shapes, the rule) or only hold a picture out of sight (the picture
+// rotation's holders) are left out of the tree, where they would stand as
+// nameless objects that a reader announces.
+#pragma once
+
+#include <QWidget>
+
+namespace zorkun::ui {
+
+// Makes the windows' surfaces (plain QWidgets: the windows and the main
+// window's client area) give the screen reader this view. Once per run, for
+// every window; later calls do nothing.
+void installScreenReaderView();
+
+// Leaves a control out of its parent's children as the screen reader sees
+// them. The control is drawn and used as before.
+void hideFromScreenReader(QWidget *control);
+
+} // namespace zorkun::ui
