@@ -85,8 +85,8 @@ CommandLine readCommandLine(const QStringList &arguments)
     if (parser.isSet(version))
         return ending(0, QStringLiteral("zorkun " ZORKUN_VERSION "\n"));
     CommandLine start;
-    start.windowSystemNamed =
-        parser.isSet(QStringLiteral("platform")) || parser.isSet(QStringLiteral("display"));
+    start.platform = parser.value(QStringLiteral("platform"));
+    start.display = parser.value(QStringLiteral("display"));
     return start;
 }
 

@@ -20,7 +20,8 @@ struct CommandLine {
     std::optional<int> exitCode; // set: the program ends at once with it
     QString standardOutput;
     QString standardError;
-    bool windowSystemNamed = false; // -platform or -display given
+    QString platform; // the value of -platform, empty without it
+    QString display;  // the value of -display, empty without it
 
     bool operator==(const CommandLine &) const = default;
 };

@@ -25,7 +25,8 @@ struct Case {
     std::optional<int> exitCode;
     QString standardOutput;
     QString standardError;
-    bool windowSystemNamed;
+    QString platform;
+    QString display;
 };
 
 void expectAnswers(const std::vector<Case> &cases)
@@ -36,19 +37,20 @@ void expectAnswers(const std::vector<Case> &cases)
         EXPECT_EQ(answer.exitCode, c.exitCode) << arguments;
         EXPECT_EQ(answer.standardOutput, c.standardOutput) << arguments;
         EXPECT_EQ(answer.standardError, c.standardError) << arguments;
-        EXPECT_EQ(answer.windowSystemNamed, c.windowSystemNamed) << arguments;
+        EXPECT_EQ(answer.platform, c.platform) << arguments;
+        EXPECT_EQ(answer.display, c.display) << arguments;
     }
 }
 
 TEST(CommandLineTest, QtOptionsStartTheProgram)
 {
     expectAnswers({
-        {{}, {}, "", "", false},
-        {{"-style", "fusion", "-reverse", "-qwindowgeometry", "300x200"}, {}, "", "", false},
-        {{"-style=fusion", "--stylesheet", "a.qss", "-name", "z"}, {}, "", "", false},
-        {{"-platform", "offscreen"}, {}, "", "", true},
-        {{"--platform", "xcb"}, {}, "", "", true},
-        {{"-display", ":7", "-sync"}, {}, "", "", true},
+        {{}, {}, "", "", "", ""},
+        {{"-style", "fusion", "-reverse", "-qwindowgeometry", "300x200"}, {}, "", "", "", ""},
+        {{"-style=fusion", "--stylesheet", "a.qss", "-name", "z"}, {}, "", "", "", ""},
+        {{"-platform", "offscreen"}, {}, "", "", "offscreen", ""},
+        {{"--platform=xcb:nomitshm"}, {}, "", "", "xcb:nomitshm", ""},
+        {{"-display", ":7", "-sync"}, {}, "", "", "", ":7"},
     });
 }
 
@@ -56,13 +58,13 @@ TEST(CommandLineTest, AnswersAndRefusals)
 {
     const QString version = QStringLiteral("zorkun 1.3.0\n");
     expectAnswers({
-        {{"--version"}, 0, version, "", false},
-        {{"-platform", "offscreen", "--version"}, 0, version, "", false},
-        {{"--frobnicate"}, 2, "", refused("неизвестный параметр «--frobnicate»"), false},
-        {{"-style", "fusion", "-x=1"}, 2, "", refused("неизвестный параметр «-x»"), false},
-        {{"--help", "--bogus"}, 2, "", refused("неизвестный параметр «--bogus»"), false},
-        {{"уравнение.txt"}, 2, "", refused("лишний аргумент «уравнение.txt»"), false},
-        {{"-style", "fusion", "-platform"}, 2, "", refused("параметру «-platform» нужно значение"), false},
+        {{"--version"}, 0, version, "", "", ""},
+        {{"-platform", "offscreen", "--version"}, 0, version, "", "", ""},
+        {{"--frobnicate"}, 2, "", refused("неизвестный параметр «--frobnicate»"), "", ""},
+        {{"-style", "fusion", "-x=1"}, 2, "", refused("неизвестный параметр «-x»"), "", ""},
+        {{"--help", "--bogus"}, 2, "", refused("неизвестный параметр «--bogus»"), "", ""},
+        {{"уравнение.txt"}, 2, "", refused("лишний аргумент «уравнение.txt»"), "", ""},
+        {{"-style", "fusion", "-platform"}, 2, "", refused("параметру «-platform» нужно значение"), "", ""},
     });
 
     for (const char *help : {"--help", "-h", "-help"}) {

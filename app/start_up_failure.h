@@ -1,0 +1,32 @@
+// Making the application object, and a start that finds no window system
+// told in one plain line on standard error, exit status 1, no core dump.
+//
+// Qt's own words for such a start are its plugin diagnostics and an abort,
+// and libxcb writes an X server's refusal straight to standard error. So
+// while the application object is made, standard error is held back: on
+// success what was written there follows at once, on failure it is dropped
+// for the one line that names the case:
+//
+//   no display set                 no DISPLAY, no WAYLAND_DISPLAY, no platform named
+//   X display cannot be reached    nothing answers on DISPLAY (or -display)
+//   X display refuses              the server answers and refuses the connection
+//   X display name not valid       DISPLAY cannot be read as a display name
+//   X display has no such screen   DISPLAY names a screen the server lacks
+//   Wayland without Qt's support   only WAYLAND_DISPLAY set, Qt's Wayland plugin missing
+//   Wayland display unreachable    only WAYLAND_DISPLAY set, no compositor answers
+//   platform cannot start          QT_QPA_PLATFORM (or -platform) names one that fails
+#pragma once
+
+#include "app/command_line.h"
+
+#include <QApplication>
+#include <memory>
+
+namespace zorkun {
+
+// Makes the application object, or ends the program with the plain line of
+// its failure. argc must outlive the application, as for QApplication.
+[[nodiscard]] std::unique_ptr<QApplication> makeApplication(int &argc, char **argv,
+                                                            const CommandLine &commandLine);
+
+} // namespace zorkun

@@ -1,0 +1,201 @@
+// The program started where no window can open: each case ends in its own
+// plain line on standard error and exit status 1, without an abort and
+// without Qt's or libxcb's own lines. The X cases run against an Xvfb that
+// demands a cookie.
+#include <QDir>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Start {
+    QStringList environment; // NAME=value, added to a display-free environment
+    QStringList arguments;
+    QString standardError;
+};
+
+class StartUpFailureTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(home_.isValid());
+        ASSERT_TRUE(QDir(home_.path()).mkdir(QStringLiteral("run")));
+        QFile::setPermissions(home_.filePath(QStringLiteral("run")),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    QProcessEnvironment environment(const QStringList &added) const
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XAUTHORITY",
+                                 "XDG_SESSION_TYPE", "QT_QPA_PLATFORMTHEME"})
+            environment.remove(QString::fromLatin1(name));
+        // No cookie of the user's own can reach the program.
+        environment.insert(QStringLiteral("HOME"), home_.path());
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), home_.path());
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home_.filePath(QStringLiteral("run")));
+        for (const QString &entry : added)
+            environment.insert(entry.section(u'=', 0, 0), entry.section(u'=', 1));
+        return environment;
+    }
+
+    void expectPlainEnds(const std::vector<Start> &runs)
+    {
+        for (const Start &run : runs) {
+            const std::string name = (run.environment + run.arguments).join(u' ').toStdString();
+            QProcess program;
+            program.setProcessEnvironment(environment(run.environment));
+            program.start(QStringLiteral(ZORKUN_BINARY), run.arguments);
+            if (!program.waitForFinished(30000)) {
+                program.kill();
+                program.waitForFinished();
+                ADD_FAILURE() << name << ": the program went on running";
+                continue;
+            }
+            EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << name;
+            EXPECT_EQ(program.exitCode(), 1) << name;
+            EXPECT_EQ(QString::fromLocal8Bit(program.readAllStandardError()).toStdString(),
+                      run.standardError.toStdString())
+                << name;
+            EXPECT_TRUE(program.readAllStandardOutput().isEmpty()) << name;
+        }
+    }
+
+    QString path(const char *name) const { return home_.filePath(QString::fromLatin1(name)); }
+
+private:
+    QTemporaryDir home_;
+};
+
+QString onDisplay(const QString &display, const char *why)
+{
+    return QStringLiteral("zorkun: cannot open a window on the display \"%1\": %2.\n")
+        .arg(display, QString::fromLatin1(why));
+}
+
+// An X display number that nothing serves on this machine.
+const QString kNoServer = QStringLiteral(":61234");
+
+TEST_F(StartUpFailureTest, WithoutAnyServer)
+{
+    ASSERT_FALSE(QFile::exists(QStringLiteral("/tmp/.X11-unix/X61234")));
+    const bool waylandPlugin =
+        !QDir(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms"))
+             .entryList({QStringLiteral("libqwayland*")})
+             .isEmpty();
+    const QString framebuffer = QStringLiteral("linuxfb:fb=") + path("no-frame-buffer");
+    expectPlainEnds({
+        {{"DISPLAY=" + kNoServer}, {}, onDisplay(kNoServer, "it cannot be reached")},
+        {{"QT_QPA_PLATFORM=xcb", "DISPLAY=" + kNoServer}, {}, onDisplay(kNoServer, "it cannot be reached")},
+        {{}, {"-display", kNoServer}, onDisplay(kNoServer, "it cannot be reached")},
+        {{"DISPLAY=nonsense"}, {}, onDisplay("nonsense", "this is not an X display name")},
+        {{"WAYLAND_DISPLAY=wayland-0"},
+         {},
+         waylandPlugin
+             ? QStringLiteral("zorkun: cannot open a window on the Wayland display \"wayland-0\": it "
+                              "cannot be reached.\n")
+             : QStringLiteral("zorkun: cannot open a window on the Wayland display \"wayland-0\": "
+                              "Qt's Wayland support (package qt6-wayland) is not installed, and "
+                              "DISPLAY is not set.\n")},
+        {{"QT_QPA_PLATFORM=bogus"},
+         {},
+         "zorkun: the window system \"bogus\" named by QT_QPA_PLATFORM cannot be started.\n"},
+        {{"QT_QPA_PLATFORM=offscreen"},
+         {"-platform", "bogus"},
+         "zorkun: the window system \"bogus\" named by -platform cannot be started.\n"},
+        // Starts without a screen; its first window used to abort the program.
+        {{"QT_QPA_PLATFORM=" + framebuffer},
+         {},
+         "zorkun: the window system \"" + framebuffer + "\" named by QT_QPA_PLATFORM cannot be started.\n"},
+    });
+}
+
+// An Xvfb that lets in only clients with its cookie.
+class LockedXServer {
+public:
+    explicit LockedXServer(const QString &cookieFile)
+    {
+        // One wild-card entry of the Xauthority format: family, address,
+        // display number, protocol name and the 16-byte cookie.
+        QByteArray entry;
+        const auto field = [&entry](const QByteArray &bytes) {
+            entry.append(char(bytes.size() >> 8)).append(char(bytes.size() & 0xff)).append(bytes);
+        };
+        entry.append("\xff\xff", 2);
+        field({});
+        field({});
+        field("MIT-MAGIC-COOKIE-1");
+        field(QByteArray::fromHex("5a6f726b756e2d746573742d636f6f6b"));
+        QFile file(cookieFile);
+        if (!file.open(QIODevice::WriteOnly) || file.write(entry) != entry.size())
+            return;
+        file.close();
+
+        server_.setStandardErrorFile(QProcess::nullDevice());
+        // Xvfb picks a free display number and writes it once it is ready.
+        server_.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-auth", cookieFile, "-nolisten", "tcp",
+                                               "-screen", "0", "64x64x24"});
+        while (!server_.canReadLine() && server_.waitForReadyRead(30000)) {
+        }
+        const QByteArray number = server_.readLine().trimmed();
+        if (!number.isEmpty())
+            display_ = QLatin1Char(':') + QString::fromLatin1(number);
+    }
+    ~LockedXServer()
+    {
+        server_.terminate();
+        server_.waitForFinished();
+    }
+
+    QString display() const { return display_; } // empty: the server did not start
+
+private:
+    QProcess server_;
+    QString display_;
+};
+
+TEST_F(StartUpFailureTest, OnAnXServer)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("Xvfb")).isEmpty())
+        GTEST_SKIP() << "Xvfb is not installed";
+    const QString cookie = path("cookie");
+    const LockedXServer server(cookie);
+    const QString display = server.display();
+    ASSERT_FALSE(display.isEmpty()) << "Xvfb did not start";
+    expectPlainEnds({
+        // No cookie: libxcb wrote the server's refusal to standard error.
+        {{"DISPLAY=" + display}, {}, onDisplay(display, "it refused the connection (not authorised)")},
+        {{"DISPLAY=" + display, "XAUTHORITY=" + path("none")},
+         {},
+         onDisplay(display, "it refused the connection (not authorised)")},
+        {{"DISPLAY=" + display + ".3", "XAUTHORITY=" + cookie},
+         {},
+         onDisplay(display + ".3", "the X server has no such screen")},
+    });
+}
+
+// What Qt writes during a start that succeeds is held back only until the
+// application is made.
+TEST_F(StartUpFailureTest, SuccessfulStartKeepsQtsLines)
+{
+    QProcess program;
+    program.setProcessEnvironment(environment({"QT_QPA_PLATFORM=zorkun-none;offscreen"}));
+    program.setReadChannel(QProcess::StandardError);
+    program.start(QStringLiteral(ZORKUN_BINARY), {});
+    QByteArray standardError;
+    while (!standardError.contains('\n') && program.waitForReadyRead(30000))
+        standardError += program.readAllStandardError();
+    program.kill();
+    program.waitForFinished();
+    EXPECT_TRUE(standardError.contains("Could not find the Qt platform plugin \"zorkun-none\""))
+        << standardError.toStdString();
+}
+
+} // namespace
