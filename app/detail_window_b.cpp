@@ -95,27 +95,24 @@ void b::setShownText(const QString &text)
     Текст1->setText(m_shown);
 }
 
-// The log's items onto the collected text; false when the reading failed.
-// The items are gone before the box takes the text: on a big log they are
-// as large as the text itself. Which bytes were read is kept for Да and Нет.
+// The log's items onto the collected text, each as it is cut from the log's
+// text: no list of them is ever held, which on a big log would be as large
+// as the text itself. False when the reading failed; the items read before
+// a failure stay collected for the next showing. Which bytes were read is
+// kept for Да and Нет.
 bool b::collectLog()
 {
     m_read.reset(); // nothing of this showing's log read yet
     LogExtent consumed;
-    const LogItems read = m_log.readAll(consumed);
-    // Items read before a failure stay collected for the next showing. Room
-    // for exactly these: a growing string would hold up to twice the text.
-    qsizetype added = 0;
-    for (const QString &item : read.items)
-        added += item.size() + kLineEnd.size();
-    m_collected.reserve(m_collected.size() + added);
-    for (const QString &item : read.items) {
-        m_collected += item;
-        m_collected += kLineEnd;
-    }
-    if (read.ok)
+    const bool ok = m_log.readAll(
+        [this](QStringView item) {
+            m_collected += item;
+            m_collected += kLineEnd;
+        },
+        consumed);
+    if (ok)
         m_read = consumed;
-    return read.ok;
+    return ok;
 }
 
 void b::Form_Load()

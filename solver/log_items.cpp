@@ -16,9 +16,8 @@ bool isDelimiter(QChar ch)
 
 } // namespace
 
-LogItems splitLogItems(QStringView text)
+bool cutLogItems(QStringView text, const LogItemSink &sink)
 {
-    LogItems out;
     const qsizetype n = text.size();
     qsizetype i = 0;
     while (i < n) {
@@ -28,8 +27,8 @@ LogItems splitLogItems(QStringView text)
         if (i < n && text[i] == u'"') {
             const qsizetype close = text.indexOf(u'"', i + 1);
             if (close < 0)
-                return out; // unclosed quote: ok stays false
-            out.items.append(text.sliced(i + 1, close - i - 1).toString());
+                return false; // unclosed quote
+            sink(text.sliced(i + 1, close - i - 1));
             i = close + 1;
             while (i < n && !isDelimiter(text[i]))
                 ++i; // dropped: what follows the closing quote
@@ -40,7 +39,7 @@ LogItems splitLogItems(QStringView text)
             qsizetype end = i;
             while (end > start && isBlank(text[end - 1]))
                 --end;
-            out.items.append(text.sliced(start, end - start).toString());
+            sink(text.sliced(start, end - start));
         }
 
         if (i < n) {
@@ -50,7 +49,13 @@ LogItems splitLogItems(QStringView text)
                 ++i;
         }
     }
-    out.ok = true;
+    return true;
+}
+
+LogItems splitLogItems(QStringView text)
+{
+    LogItems out;
+    out.ok = cutLogItems(text, [&out](QStringView item) { out.items.append(item.toString()); });
     return out;
 }
 

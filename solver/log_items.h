@@ -7,8 +7,19 @@
 #pragma once
 
 #include <QStringList>
+#include <QStringView>
+#include <functional>
 
 namespace zorkun {
+
+// Takes the items one at a time, in file order. Each is a view into the text
+// being cut, valid only during the call: a big log's items are never held
+// all at once.
+using LogItemSink = std::function<void(QStringView item)>;
+
+// Gives each item of text to sink. False on an unclosed quote, after the
+// items before it. Time linear in the input; no memory beyond the sink's.
+[[nodiscard]] bool cutLogItems(QStringView text, const LogItemSink &sink);
 
 struct LogItems {
     QStringList items; // in file order; on error, the items before it
@@ -16,7 +27,7 @@ struct LogItems {
     bool operator==(const LogItems &) const = default;
 };
 
-// Time and memory linear in the input.
+// The items of text collected in a list.
 [[nodiscard]] LogItems splitLogItems(QStringView text);
 
 } // namespace zorkun

@@ -129,19 +129,26 @@ bool SolutionLog::append(RecordKind kind, const RecordFields &fields)
     return true;
 }
 
-LogItems SolutionLog::readAll(LogExtent &consumed) const
+bool SolutionLog::readAll(const LogItemSink &sink, LogExtent &consumed) const
 {
     const FileLock lock(lockPath());
     struct stat info {};
     const FileDescriptor fd = openRegularFile(m_path, O_RDONLY, info);
     QByteArray bytes;
     if (!fd || !readBytes(fd.get(), info.st_size, bytes))
-        return {};
+        return false;
     consumed = extentOf(info, lock, bytes);
     // The bytes go before the items are cut: a big log is held twice at
     // most, not three times.
     const QString text = decodeAnsi(std::exchange(bytes, {}));
-    return splitLogItems(text);
+    return cutLogItems(text, sink);
+}
+
+LogItems SolutionLog::readAll(LogExtent &consumed) const
+{
+    LogItems out;
+    out.ok = readAll([&out](QStringView item) { out.items.append(item.toString()); }, consumed);
+    return out;
 }
 
 LogItems SolutionLog::readAll() const

@@ -49,8 +49,12 @@ public:
     // is cut back to its old length, so it never ends with a partial record.
     bool append(RecordKind kind, const RecordFields &fields);
 
-    // The whole file as items; ok is false when it cannot be opened or read.
-    // consumed tells which bytes were read, for removeRead().
+    // Gives the whole file's items to sink, in file order. False when it
+    // cannot be opened or read, or is damaged (the items before the damage
+    // have been given). consumed tells which bytes were read, for
+    // removeRead().
+    [[nodiscard]] bool readAll(const LogItemSink &sink, LogExtent &consumed) const;
+    // The same items collected in a list.
     [[nodiscard]] LogItems readAll(LogExtent &consumed) const;
     [[nodiscard]] LogItems readAll() const;
 
