@@ -1,7 +1,13 @@
 #include "ui/long_line_text_box.h"
 
+#include <QCoreApplication>
 #include <QMimeData>
 #include <QTextBlock>
+#include <QTimer>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace zorkun::ui {
 
@@ -9,6 +15,9 @@ namespace {
 
 // The user state of a paragraph that goes on the line of the one before.
 constexpr int kContinuation = 1;
+
+// Below this the heap left behind is not worth a walk through all of it.
+constexpr int kReturnHeapAbove = 64 * 1024;
 
 bool isLineEnd(QChar ch)
 {
@@ -29,6 +38,16 @@ bool hasLongLine(QStringView text, qsizetype limit)
 } // namespace
 
 LongLineTextBox::LongLineTextBox(QWidget *parent) : QPlainTextEdit(parent) {}
+
+// The document goes only after this body, with the rest of the window: the
+// heap is handed back once the event that destroys them is done.
+LongLineTextBox::~LongLineTextBox()
+{
+#ifdef __GLIBC__
+    if (document()->characterCount() > kReturnHeapAbove)
+        QTimer::singleShot(0, QCoreApplication::instance(), [] { ::malloc_trim(0); });
+#endif
+}
 
 void LongLineTextBox::setText(const QString &text)
 {

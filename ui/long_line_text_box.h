@@ -4,6 +4,10 @@
 // minutes), but lays out only the paragraphs in view. So a line longer than
 // kMaxParagraph characters is held as several paragraphs; they wrap on
 // screen as one line would, and copying gives the line back whole.
+//
+// A box given a big text leaves its document's many small blocks of heap
+// behind when it goes, which the C library keeps for later use: after the
+// box's window is destroyed that heap is handed back to the system.
 #pragma once
 
 #include <QPlainTextEdit>
@@ -15,6 +19,7 @@ public:
     static constexpr qsizetype kMaxParagraph = 1024;
 
     explicit LongLineTextBox(QWidget *parent = nullptr);
+    ~LongLineTextBox() override;
 
     // Shows text (line ends CR LF, CR or LF), each line cut into paragraphs
     // of at most kMaxParagraph characters.
