@@ -1,6 +1,8 @@
 // Window b on big logs, one case a process so that each peak of memory is its
 // own: the time of the Detailed solution command until b is shown, and the
-// peak resident memory above what the process held before it.
+// peak resident memory above what the process held before it. Of window b
+// also the collected text (UTF-16) and the resident memory above the same
+// start after b is closed again.
 //   window N   a log of N records (half of each kind)
 //   bare N     the same text, already in memory, given to a bare
 //              QPlainTextEdit: the text box's own cost
@@ -20,6 +22,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <malloc.h>
 #include <memory>
 
 using namespace zorkun;
@@ -38,9 +41,12 @@ long statusKiB(const char *field)
     return -1;
 }
 
-// Starts a new peak at the memory held now (VmHWM back to VmRSS).
+// Starts a new peak at the memory held now (VmHWM back to VmRSS). The heap
+// that setting up the case freed is handed back first: a case that reused it
+// would look cheaper than it is.
 long resetPeakKiB()
 {
+    ::malloc_trim(0);
     QFile clear(u"/proc/self/clear_refs"_s);
     if (clear.open(QIODevice::WriteOnly))
         clear.write("5");
@@ -70,9 +76,14 @@ QByteArray inLines(qsizetype size)
     return line.repeated(size / 100);
 }
 
+double megabytes(long kib)
+{
+    return kib / 1024.0;
+}
+
 void report(const char *what, double ms, long baseKiB)
 {
-    std::printf("%-52s %9.1f ms  peak +%6.1f MB\n", what, ms, (statusKiB("VmHWM:") - baseKiB) / 1024.0);
+    std::printf("%-52s %9.1f ms  peak +%6.1f MB\n", what, ms, megabytes(statusKiB("VmHWM:") - baseKiB));
 }
 
 // The Detailed solution command of a fresh main window, until b is shown.
@@ -85,6 +96,13 @@ void showWindow(const QString &path, const char *what)
     main.SkinButton3_Click();
     QCoreApplication::processEvents();
     report(what, timer.nsecsElapsed() / 1e6, base);
+
+    const double textMB = main.detailWindow()->collectedText().size() * 2 / 1048576.0;
+    main.detailWindow()->Form_CloseFromFrame();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    std::printf("%-52s collected text %.1f MB, held after closing +%.1f MB\n", "", textMB,
+                megabytes(statusKiB("VmRSS:") - base));
 }
 
 void showBare(const QString &text, const char *what)
@@ -125,9 +143,17 @@ int main(int argc, char **argv)
         return 1;
     }
     if (kind == "bare") {
+        // Built as b builds it, so that no list of items leaves its heap
+        // behind.
         QString text;
-        for (const QString &item : SolutionLog(path).readAll().items)
-            text += item + u"\r\n"_s;
+        LogExtent consumed;
+        if (!SolutionLog(path).readAll(
+                [&text](QStringView item) {
+                    text += item;
+                    text += u"\r\n"_s;
+                },
+                consumed))
+            return 1;
         std::snprintf(what, sizeof what, "bare QPlainTextEdit::setPlainText, %ld records", size);
         showBare(text, what);
     } else {
