@@ -11,8 +11,8 @@ namespace zorkun {
 
 enum class SolveOutcome {
     Failure,      // silent: nothing changes
-    TooLarge,     // message kTooLargeMessage, then the five boxes blank
-    NoRealRoots,  // message kNoRealRootsMessage, then the five boxes blank
+    TooLarge,     // refused: the coefficients are too large
+    NoRealRoots,  // refused: negative discriminant outside complex mode
     ComplexRoots, // x1, x2 hold complex texts; complex-mode record
     RealRoots,    // x1, x2 hold whole numbers; real-roots record
 };
@@ -24,13 +24,6 @@ struct SolveResult {
     QString x2;
     bool operator==(const SolveResult &) const = default;
 };
-
-// Title and prompts of the two refusals.
-inline const QString kMessageTitle = QStringLiteral("Зоркун квадратных уровнений 1.3");
-inline const QString kTooLargeMessage =
-    QStringLiteral("Программа не может решать уровнение с такими большими коэфициэнтами");
-inline const QString kNoRealRootsMessage =
-    QStringLiteral("Дискриминант равен  отридцательному значению, решений нет!");
 
 // Coefficients are the boxes' texts as typed. A text that is not numeric, or
 // whose value is beyond the double range, is a silent failure. The size guard

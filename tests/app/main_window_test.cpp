@@ -2,7 +2,7 @@
 // by key, the Solve and Clear commands with their effects on the boxes and the
 // log, and the clock display driven by an injected clock.
 #include "app/main_window_for1.h"
-#include "solver/solve.h"
+#include "app/message_box.h"
 #include "support/design_check.h"
 #include "support/modal.h"
 
