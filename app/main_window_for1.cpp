@@ -209,8 +209,8 @@ void for1::announceRoots()
 
 void for1::SkinButton1_Click()
 {
-    const SolveResult result = solveQuadratic(Текст1->text(), Текст2->text(), Текст3->text(),
-                                              Проверка1->checkState() != Qt::Unchecked, m_separator);
+    const Coefficients typed{Текст1->text(), Текст2->text(), Текст3->text()};
+    const SolveResult result = solveQuadratic(typed, Проверка1->checkState() != Qt::Unchecked, m_separator);
     switch (result.outcome) {
     case SolveOutcome::Failure:
         return;
@@ -227,10 +227,9 @@ void for1::SkinButton1_Click()
         setBoxText(x1, result.x1);
         setBoxText(x2, result.x2);
         announceRoots();
-        // A failed append is silent: the roots stay shown.
-        m_log.append(
-            result.outcome == SolveOutcome::ComplexRoots ? RecordKind::Complex : RecordKind::Real,
-            {Текст1->text(), Текст2->text(), Текст3->text(), result.discriminant, x1->text(), x2->text()});
+        // The record holds what was solved and shown; a failed append is
+        // silent: the roots stay shown.
+        m_log.append(typed, result);
         return;
     }
 }
