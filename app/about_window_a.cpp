@@ -1,13 +1,11 @@
 #include "app/about_window_a.h"
 
 #include "ui/design.h"
+#include "ui/fixed_window.h"
 #include "ui/fonts.h"
-#include "ui/pictures.h"
 #include "ui/push_button.h"
 #include "ui/screen_reader.h"
 #include "ui/skin_controls.h"
-
-#include <QPixmap>
 
 namespace zorkun {
 
@@ -17,18 +15,28 @@ using namespace zorkun::ui;
 
 constexpr QSize kClientSize = twipsSize(4800, 3000);
 
+// Placed by the window system.
+const FixedWindowDesign kWindow = {QStringLiteral("a"), QStringLiteral("О программе"), kClientSize, {}};
+
+const PictureRotationDesign kTiger = {
+    QStringLiteral("i"),
+    twipsRect(240, 240, 975, 975),
+    QStringLiteral("Голова тигра"),
+    {QStringLiteral("Рисунок1"), twipsRect(1680, 2520, 975, 495),
+     QStringLiteral(":/pictures/tiger_roar.jpg")},
+    {QStringLiteral("Рисунок2"), twipsRect(480, 2520, 975, 495), QStringLiteral(":/pictures/tiger_calm.jpg")},
+    QStringLiteral("Часы1"),
+    a::kAnimationIntervalMs};
+
 } // namespace
 
 std::unique_ptr<QWidget> a::create()
 {
-    // No parent: a top-level window of its own, placed by the window system.
-    auto window = std::make_unique<QWidget>();
-    window->setObjectName(QStringLiteral("a"));
-    window->setWindowIcon(programIcon());
-    makeFixedWindow(window.get(), QStringLiteral("О программе"), kClientSize);
-
-    i = pictureImage(window.get(), QStringLiteral("i"), twipsRect(240, 240, 975, 975),
-                     QStringLiteral("Голова тигра"));
+    auto window = makeFixedWindow(kWindow);
+    // First, where the image lies in the design's order; its holders are
+    // hidden.
+    m_rotation.emplace(window.get(), kTiger, [this] { Часы1_Timer(); });
+    std::tie(i, Рисунок1, Рисунок2, Часы1) = m_rotation->controls();
     SkinLabel1 = new SkinLabel(
         window.get(), QStringLiteral("SkinLabel1"), QStringLiteral("Зоркун уровнений 1.3"),
         designFont(QStringLiteral("Palatino Linotype"), 12, kBold), twipsRect(1440, 240, 2895, 375));
@@ -55,29 +63,13 @@ std::unique_ptr<QWidget> a::create()
                       twipsRect(3480, 2520, 1215, 375));
     Комманда1->setFocus();
 
-    // Both frames are decoded here, once per window, at the density of the
-    // screen the window opens on; the steps only swap them.
-    const qreal density = window->devicePixelRatioF();
-    Рисунок1 = pictureHolder(window.get(), QStringLiteral("Рисунок1"), twipsRect(1680, 2520, 975, 495),
-                             compiledPicture(QStringLiteral(":/pictures/tiger_roar.jpg"), density));
-    Рисунок2 = pictureHolder(window.get(), QStringLiteral("Рисунок2"), twipsRect(480, 2520, 975, 495),
-                             compiledPicture(QStringLiteral(":/pictures/tiger_calm.jpg"), density));
-    m_rotation.emplace(i, Рисунок1, Рисунок2);
-
-    Часы1 = new QTimer(window.get());
-    Часы1->setObjectName(QStringLiteral("Часы1"));
-    Часы1->setInterval(kAnimationIntervalMs);
-
     QObject::connect(Комманда1, &QPushButton::clicked, Комманда1, [this] { Комманда1_Click(); });
-    QObject::connect(Часы1, &QTimer::timeout, Часы1, [this] { Часы1_Timer(); });
-    Часы1->start();
     return window;
 }
 
 void a::Form_Load()
 {
-    if (isLoaded())
-        m_rotation->load();
+    m_rotation->load();
 }
 
 void a::Комманда1_Click()
@@ -87,8 +79,7 @@ void a::Комманда1_Click()
 
 void a::Часы1_Timer()
 {
-    if (isLoaded())
-        m_rotation->step();
+    m_rotation->step();
 }
 
 } // namespace zorkun

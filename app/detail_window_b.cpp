@@ -2,11 +2,9 @@
 
 #include "solver/saved_solution.h"
 #include "ui/design.h"
+#include "ui/fixed_window.h"
 #include "ui/fonts.h"
-#include "ui/pictures.h"
 #include "ui/skin_controls.h"
-
-#include <QPixmap>
 
 namespace zorkun {
 
@@ -16,9 +14,18 @@ using namespace zorkun::ui;
 
 const QString kTitle = QStringLiteral("Подробное решение");
 const QString kLineEnd = QStringLiteral("\r\n");
-constexpr QPoint kClientOnScreen = twipsPoint(2235, 2025);
-constexpr QSize kClientSize = twipsSize(5400, 3540);
-constexpr int kRotationMs = 100;
+const FixedWindowDesign kWindow = {QStringLiteral("b"), kTitle, twipsSize(5400, 3540),
+                                   twipsPoint(2235, 2025)};
+
+const PictureRotationDesign kFloppy = {
+    QStringLiteral("i"),
+    twipsRect(2160, 2880, 375, 495),
+    QStringLiteral("Дискета"),
+    {QStringLiteral("Рисунок1"), twipsRect(120, 240, 255, 495), QStringLiteral(":/pictures/floppy_red.jpg")},
+    {QStringLiteral("Рисунок2"), twipsRect(360, 240, 255, 495),
+     QStringLiteral(":/pictures/floppy_black.jpg")},
+    QStringLiteral("Часы1"),
+    100};
 
 } // namespace
 
@@ -28,11 +35,7 @@ b::~b() = default;
 
 std::unique_ptr<QWidget> b::create()
 {
-    auto window = std::make_unique<QWidget>();
-    window->setObjectName(QStringLiteral("b"));
-    window->setWindowIcon(programIcon());
-    makeFixedWindow(window.get(), kTitle, kClientSize);
-    window->setGeometry(QRect(kClientOnScreen, kClientSize));
+    auto window = makeFixedWindow(kWindow);
 
     Текст1 =
         place(new LongLineTextBox(window.get()), QStringLiteral("Текст1"), twipsRect(120, 120, 5175, 2415));
@@ -58,17 +61,8 @@ std::unique_ptr<QWidget> b::create()
     SkinButton1->setAccessibleDescription(SkinLabel1->text());
     SkinButton2->setAccessibleDescription(SkinLabel1->text());
 
-    // Both frames are decoded here, once per window, at the density of the
-    // screen the window opens on; the rotation only moves them between the
-    // holders.
-    const qreal density = window->devicePixelRatioF();
-    Рисунок1 = pictureHolder(window.get(), QStringLiteral("Рисунок1"), twipsRect(120, 240, 255, 495),
-                             compiledPicture(QStringLiteral(":/pictures/floppy_red.jpg"), density));
-    Рисунок2 = pictureHolder(window.get(), QStringLiteral("Рисунок2"), twipsRect(360, 240, 255, 495),
-                             compiledPicture(QStringLiteral(":/pictures/floppy_black.jpg"), density));
-    i = pictureImage(window.get(), QStringLiteral("i"), twipsRect(2160, 2880, 375, 495),
-                     QStringLiteral("Дискета"));
-    m_rotation.emplace(i, Рисунок1, Рисунок2);
+    m_rotation.emplace(window.get(), kFloppy, [this] { Часы1_Timer(); });
+    std::tie(i, Рисунок1, Рисунок2, Часы1) = m_rotation->controls();
 
     dialog = new SaveDialog(window.get());
     dialog->setObjectName(QStringLiteral("dialog"));
@@ -80,12 +74,6 @@ std::unique_ptr<QWidget> b::create()
 
     QObject::connect(SkinButton1, &QPushButton::clicked, SkinButton1, [this] { SkinButton1_Click(); });
     QObject::connect(SkinButton2, &QPushButton::clicked, SkinButton2, [this] { SkinButton2_Click(); });
-
-    Часы1 = new QTimer(window.get());
-    Часы1->setObjectName(QStringLiteral("Часы1"));
-    Часы1->setInterval(kRotationMs);
-    QObject::connect(Часы1, &QTimer::timeout, Часы1, [this] { Часы1_Timer(); });
-    Часы1->start();
     return window;
 }
 
@@ -165,8 +153,7 @@ void b::Form_CloseFromFrame()
 
 void b::Часы1_Timer()
 {
-    if (isLoaded())
-        m_rotation->step();
+    m_rotation->step();
 }
 
 } // namespace zorkun

@@ -8,15 +8,16 @@
 #include "solver/numeric_text.h"
 #include "solver/solve.h"
 #include "ui/design.h"
+#include "ui/fixed_window.h"
 #include "ui/fonts.h"
 #include "ui/frame_box.h"
 #include "ui/menu_bar_window.h"
-#include "ui/pictures.h"
 #include "ui/skin_controls.h"
 #include "ui/system_colors.h"
 
 #include <QApplication>
 
+#include <functional>
 #include <utility>
 
 namespace zorkun {
@@ -24,10 +25,10 @@ namespace zorkun {
 namespace {
 
 using namespace zorkun::ui;
+using namespace Qt::StringLiterals;
 
-const QString kTitle = QStringLiteral("Зоркун квадратных  уравнений 1.3");
-constexpr QPoint kClientOnScreen = twipsPoint(1635, 1920);
-constexpr QSize kClientSize = twipsSize(4950, 3270);
+const FixedWindowDesign kWindow = {QStringLiteral("for1"), QStringLiteral("Зоркун квадратных  уравнений 1.3"),
+                                   twipsSize(4950, 3270), twipsPoint(1635, 1920)};
 constexpr int kFirstTickMs = 1;
 // Aimed just past each second boundary: the timer's clock and the wall clock
 // differ a little, and a tick that came early would show the old second.
@@ -42,29 +43,64 @@ QFont buttonFont()
     return designFont(QStringLiteral("Times New Roman"), 9, kBold);
 }
 
-QLabel *label(QWidget *parent, const QString &name, const QString &text, QRect geometry,
-              std::uint32_t background = kActiveBorder)
-{
-    QLabel *l = plainLabel(parent, name, text, geometry);
-    l->setFont(labelFont());
-    setSystemBackground(l, background);
-    return l;
-}
+// One control of the design: what kind it is, its name, caption or starting
+// text, place in twips and background, and the member that holds it.
+struct Control {
+    enum Kind { Label, TextBox, LockedTextBox, Frame, Button, CheckBox, Shape };
 
-QLineEdit *textBox(QWidget *parent, const QString &name, QRect geometry)
-{
-    auto *box = place(new QLineEdit(parent), name, geometry);
-    setBoxText(box, QStringLiteral(" "));
-    return box;
-}
+    template <typename W>
+    Control(QPointer<W> &member, Kind kind, const QString &name, const QString &text, QRect twipsGeometry,
+            std::uint32_t background = kActiveBorder)
+        : kind(kind), name(name), text(text), geometry(twipsGeometry), background(background),
+          keep([&member](QWidget *made) { member = static_cast<W *>(made); })
+    {
+    }
+    // A shape: no member holds it.
+    Control(const QString &name, QRect twipsGeometry) : kind(Shape), name(name), geometry(twipsGeometry) {}
 
-QCheckBox *checkBox(QWidget *parent, const QString &name, const QString &caption, QRect geometry,
-                    std::uint32_t background)
+    Kind kind;
+    QString name;
+    QString text;
+    QRect geometry;
+    std::uint32_t background = kActiveBorder;
+    std::function<void(QWidget *)> keep;
+};
+
+QWidget *make(QWidget *parent, const Control &c)
 {
-    auto *box = place(new QCheckBox(caption, parent), name, geometry);
-    setSystemBackground(box, background);
-    setSystemForeground(box, kWindowText);
-    return box;
+    const QRect geometry = twipsRect(c.geometry.x(), c.geometry.y(), c.geometry.width(), c.geometry.height());
+    switch (c.kind) {
+    case Control::Label: {
+        QLabel *l = plainLabel(parent, c.name, c.text, geometry);
+        l->setFont(labelFont());
+        setSystemBackground(l, c.background);
+        return l;
+    }
+    case Control::TextBox:
+    case Control::LockedTextBox: {
+        auto *box = place(new QLineEdit(parent), c.name, geometry);
+        setBoxText(box, c.text);
+        box->setReadOnly(c.kind == Control::LockedTextBox);
+        return box;
+    }
+    case Control::Frame: {
+        auto *frame = place(new FrameBox(c.text, parent), c.name, geometry);
+        frame->setFont(labelFont());
+        setSystemBackground(frame, c.background);
+        return frame;
+    }
+    case Control::Button:
+        return new SkinButton(parent, c.name, c.text, buttonFont(), geometry);
+    case Control::CheckBox: {
+        auto *box = place(new QCheckBox(c.text, parent), c.name, geometry);
+        setSystemBackground(box, c.background);
+        setSystemForeground(box, kWindowText);
+        return box;
+    }
+    case Control::Shape:
+        return rectangleShape(parent, c.name, geometry);
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -79,12 +115,22 @@ for1::~for1() = default;
 
 std::unique_ptr<QWidget> for1::create()
 {
-    auto window = std::make_unique<QWidget>();
-    window->setObjectName(QStringLiteral("for1"));
-    window->setWindowIcon(programIcon());
+    auto window = makeFixedWindow(kWindow);
     setSystemBackground(window.get(), kActiveBorder);
+    createMenu(window.get());
+    createControls(setUpMenuBarWindow(window.get(), menuBar, kWindow));
+    Часы1 = new QTimer(window.get());
+    Часы1->setObjectName(QStringLiteral("Часы1"));
+    Часы1->setSingleShot(true);
+    Часы1->setTimerType(Qt::PreciseTimer);
+    connectHandlers();
+    Часы1->start(kFirstTickMs);
+    return window;
+}
 
-    menuBar = new QMenuBar(window.get());
+void for1::createMenu(QWidget *window)
+{
+    menuBar = new QMenuBar(window);
     menuBar->setObjectName(QStringLiteral("menuBar"));
     QMenu *file = menuBar->addMenu(QStringLiteral("файл"));
     file->setObjectName(QStringLiteral("vvvvvv"));
@@ -96,49 +142,52 @@ std::unique_ptr<QWidget> for1::create()
     ыы->setObjectName(QStringLiteral("ыы"));
     abo = menuBar->addAction(QStringLiteral("  О программе"));
     abo->setObjectName(QStringLiteral("abo"));
-    QWidget *client = setUpMenuBarWindow(window.get(), kTitle, menuBar, kClientSize, kClientOnScreen);
+}
 
+void for1::createControls(QWidget *client)
+{
+    using enum Control::Kind;
     // Design order from back to front: the frame lies behind the buttons,
-    // the shapes' outlines over the labels they surround.
-    Метка1 = label(client, QStringLiteral("Метка1"), QStringLiteral("Решение квадратных уровнений"),
-                   twipsRect(1320, 240, 2535, 255));
-    Метка8 = label(client, QStringLiteral("Метка8"), QStringLiteral(" "), twipsRect(360, 240, 735, 255));
+    // the shapes' outlines over the labels they surround. Places in twips.
+    const Control controls[] = {
+        {Метка1, Label, u"Метка1"_s, u"Решение квадратных уровнений"_s, {1320, 240, 2535, 255}},
+        {Метка8, Label, u"Метка8"_s, u" "_s, {360, 240, 735, 255}},
+        {Метка2, Label, u"Метка2"_s, u"А="_s, {360, 600, 255, 255}},
+        {Текст1, TextBox, u"Текст1"_s, u" "_s, {600, 600, 495, 285}},
+        {Метка3, Label, u"Метка3"_s, u"B="_s, {2040, 600, 255, 255}},
+        {Текст2, TextBox, u"Текст2"_s, u" "_s, {2280, 600, 495, 285}},
+        {Метка4, Label, u"Метка4"_s, u"C="_s, {3720, 600, 255, 255}},
+        {Текст3, TextBox, u"Текст3"_s, u" "_s, {3960, 600, 495, 285}},
+        {Метка10,
+         Label,
+         u"Метка10"_s,
+         u"Корни квадратного уровнения:"_s,
+         {1320, 930, 2415, 255},
+         kButtonFace},
+        {Метка5, Label, u"Метка5"_s, u" X1="_s, {240, 1200, 375, 255}},
+        {x1, LockedTextBox, u"x1"_s, u" "_s, {600, 1200, 1250, 285}},
+        {Метка6, Label, u"Метка6"_s, u"X2="_s, {2925, 1200, 285, 255}},
+        {x2, LockedTextBox, u"x2"_s, u" "_s, {3240, 1200, 1250, 285}},
+        {Метка7, Label, u"Метка7"_s, u"Решать при помощи комплексных чисел"_s, {240, 1800, 1575, 375}, kMenu},
+        {Рамка1, Frame, u"Рамка1"_s, u"Действие"_s, {2400, 1800, 2295, 1215}},
+        {SkinButton1, Button, u"SkinButton1"_s, u" Р&ешить"_s, {2520, 2040, 975, 375}},
+        {SkinButton2, Button, u"SkinButton2"_s, u"О&чистить"_s, {3600, 2040, 975, 375}},
+        {Проверка1, CheckBox, u"Проверка1"_s, u"Проверка1"_s, {300, 2280, 200, 195}},
+        {SkinButton3, Button, u"SkinButton3"_s, u"П&одробное решение"_s, {2520, 2520, 2055, 375}},
+        {Метка9, Label, u"Метка9"_s, u"Показать системное время"_s, {240, 2520, 2175, 255}},
+        {Проверка2, CheckBox, u"Проверка2"_s, QString(), {300, 2760, 200, 230}, kMenu},
+        {u"Форма1"_s, {120, 120, 4695, 3015}},
+        {u"Форма2"_s, {350, 240, 700, 225}},
+    };
+    for (const Control &c : controls) {
+        QWidget *made = make(client, c);
+        if (c.keep)
+            c.keep(made);
+    }
+    // The clock's own face, and the window's text colour where the label's
+    // background is the menu's.
     Метка8->setFont(designFont(QStringLiteral("Verdana"), 6.75, kBoldItalic));
-    Метка2 = label(client, QStringLiteral("Метка2"), QStringLiteral("А="), twipsRect(360, 600, 255, 255));
-    Текст1 = textBox(client, QStringLiteral("Текст1"), twipsRect(600, 600, 495, 285));
-    Метка3 = label(client, QStringLiteral("Метка3"), QStringLiteral("B="), twipsRect(2040, 600, 255, 255));
-    Текст2 = textBox(client, QStringLiteral("Текст2"), twipsRect(2280, 600, 495, 285));
-    Метка4 = label(client, QStringLiteral("Метка4"), QStringLiteral("C="), twipsRect(3720, 600, 255, 255));
-    Текст3 = textBox(client, QStringLiteral("Текст3"), twipsRect(3960, 600, 495, 285));
-    Метка10 = label(client, QStringLiteral("Метка10"), QStringLiteral("Корни квадратного уровнения:"),
-                    twipsRect(1320, 930, 2415, 255), kButtonFace);
-    Метка5 = label(client, QStringLiteral("Метка5"), QStringLiteral(" X1="), twipsRect(240, 1200, 375, 255));
-    x1 = textBox(client, QStringLiteral("x1"), twipsRect(600, 1200, 1250, 285));
-    x1->setReadOnly(true);
-    Метка6 = label(client, QStringLiteral("Метка6"), QStringLiteral("X2="), twipsRect(2925, 1200, 285, 255));
-    x2 = textBox(client, QStringLiteral("x2"), twipsRect(3240, 1200, 1250, 285));
-    x2->setReadOnly(true);
-    Метка7 = label(client, QStringLiteral("Метка7"), QStringLiteral("Решать при помощи комплексных чисел"),
-                   twipsRect(240, 1800, 1575, 375), kMenu);
     setSystemForeground(Метка7, kWindowText);
-    Рамка1 = place(new FrameBox(QStringLiteral("Действие"), client), QStringLiteral("Рамка1"),
-                   twipsRect(2400, 1800, 2295, 1215));
-    Рамка1->setFont(labelFont());
-    setSystemBackground(Рамка1, kActiveBorder);
-    SkinButton1 = new SkinButton(client, QStringLiteral("SkinButton1"), QStringLiteral(" Р&ешить"),
-                                 buttonFont(), twipsRect(2520, 2040, 975, 375));
-    SkinButton2 = new SkinButton(client, QStringLiteral("SkinButton2"), QStringLiteral("О&чистить"),
-                                 buttonFont(), twipsRect(3600, 2040, 975, 375));
-    Проверка1 = checkBox(client, QStringLiteral("Проверка1"), QStringLiteral("Проверка1"),
-                         twipsRect(300, 2280, 200, 195), kActiveBorder);
-    SkinButton3 = new SkinButton(client, QStringLiteral("SkinButton3"), QStringLiteral("П&одробное решение"),
-                                 buttonFont(), twipsRect(2520, 2520, 2055, 375));
-    Метка9 = label(client, QStringLiteral("Метка9"), QStringLiteral("Показать системное время"),
-                   twipsRect(240, 2520, 2175, 255));
-    Проверка2 =
-        checkBox(client, QStringLiteral("Проверка2"), QString(), twipsRect(300, 2760, 200, 230), kMenu);
-    rectangleShape(client, QStringLiteral("Форма1"), twipsRect(120, 120, 4695, 3015));
-    rectangleShape(client, QStringLiteral("Форма2"), twipsRect(350, 240, 700, 225));
 
     // Each box and check box is explained by the label beside or above it;
     // a screen reader names it by that label.
@@ -156,12 +205,10 @@ std::unique_ptr<QWidget> for1::create()
     for (std::size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
     Текст1->setFocus();
+}
 
-    Часы1 = new QTimer(window.get());
-    Часы1->setObjectName(QStringLiteral("Часы1"));
-    Часы1->setSingleShot(true);
-    Часы1->setTimerType(Qt::PreciseTimer);
-
+void for1::connectHandlers()
+{
     // The starting blanks are set; from now on every change passes the filter.
     for (QLineEdit *box : {Текст1.data(), Текст2.data(), Текст3.data()})
         QObject::connect(box, &QLineEdit::textChanged, box, [this, box] { Текст_Change(box); });
@@ -173,9 +220,6 @@ std::unique_ptr<QWidget> for1::create()
     QObject::connect(а, &QAction::triggered, menuBar, [this] { а_Click(); });
     QObject::connect(ыы, &QAction::triggered, menuBar, [this] { ыы_Click(); });
     QObject::connect(abo, &QAction::triggered, menuBar, [this] { abo_Click(); });
-
-    Часы1->start(kFirstTickMs);
-    return window;
 }
 
 void for1::Текст_Change(QLineEdit *box)
@@ -209,8 +253,8 @@ void for1::announceRoots()
 
 void for1::SkinButton1_Click()
 {
-    const SolveResult result = solveQuadratic(Текст1->text(), Текст2->text(), Текст3->text(),
-                                              Проверка1->checkState() != Qt::Unchecked, m_separator);
+    const Coefficients typed{Текст1->text(), Текст2->text(), Текст3->text()};
+    const SolveResult result = solveQuadratic(typed, Проверка1->checkState() != Qt::Unchecked, m_separator);
     switch (result.outcome) {
     case SolveOutcome::Failure:
         return;
@@ -227,10 +271,9 @@ void for1::SkinButton1_Click()
         setBoxText(x1, result.x1);
         setBoxText(x2, result.x2);
         announceRoots();
-        // A failed append is silent: the roots stay shown.
-        m_log.append(
-            result.outcome == SolveOutcome::ComplexRoots ? RecordKind::Complex : RecordKind::Real,
-            {Текст1->text(), Текст2->text(), Текст3->text(), result.discriminant, x1->text(), x2->text()});
+        // The record holds what was solved and shown; a failed append is
+        // silent: the roots stay shown.
+        m_log.append(typed, result);
         return;
     }
 }

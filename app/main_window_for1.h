@@ -64,6 +64,9 @@ protected:
     std::unique_ptr<QWidget> create() override;
 
 private:
+    void createMenu(QWidget *window);
+    void createControls(QWidget *client);
+    void connectHandlers();
     void scheduleClock();
     void blank(std::initializer_list<QLineEdit *> boxes);
     void announceRoots();

@@ -1,7 +1,5 @@
 #include "app/message_box.h"
 
-#include "solver/solve.h"
-
 #include <QMessageBox>
 #include <QPushButton>
 

@@ -8,6 +8,13 @@ class QWidget;
 
 namespace zorkun {
 
+// Title and prompts of the two refusals.
+inline const QString kMessageTitle = QStringLiteral("Зоркун квадратных уровнений 1.3");
+inline const QString kTooLargeMessage =
+    QStringLiteral("Программа не может решать уровнение с такими большими коэфициэнтами");
+inline const QString kNoRealRootsMessage =
+    QStringLiteral("Дискриминант равен  отридцательному значению, решений нет!");
+
 void showRefusal(QWidget *parent, const QString &prompt);
 
 } // namespace zorkun

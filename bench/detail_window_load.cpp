@@ -13,6 +13,7 @@
 #include "app/main_window_for1.h"
 #include "solver/codepage.h"
 #include "solver/solution_log.h"
+#include "support/worked_examples.h"
 #include "ui/fonts.h"
 
 #include <QApplication>
@@ -55,17 +56,14 @@ long resetPeakKiB()
 
 bool writeLog(const QString &path, const QByteArray &bytes)
 {
-    SolutionLog(path).append(RecordKind::Real, {}); // creates the folder
+    SolutionLog(path).append(test::kRealRoots.coefficients, test::kRealRoots.result); // creates the folder
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 QByteArray records(long count)
 {
-    const RecordFields real{u"1"_s, u"-3"_s, u"2"_s, 1, u"2"_s, u"1"_s};
-    const RecordFields complex{u"1"_s, u"2"_s, u"5"_s, -16, u"-1+2i"_s, u"-1-2i"_s};
-    QByteArray pair = encodeAnsi(formatRecord(RecordKind::Real, real))
-                      + encodeAnsi(formatRecord(RecordKind::Complex, complex));
+    const QByteArray pair = test::recordInLog(test::kRealRoots) + test::recordInLog(test::kComplexRoots);
     return pair.repeated(count / 2);
 }
 

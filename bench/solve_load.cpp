@@ -50,13 +50,15 @@ int main(int argc, char **argv)
     const double msEnd = timer.nsecsElapsed() / 1e6;
 
     QFile log(logPath);
-    const qint64 expected = (count / 2) * 341 + (count - count / 2) * 279;
+    const qint64 expected =
+        (count / 2) * test::kComplexRoots.recordBytes + (count - count / 2) * test::kRealRoots.recordBytes;
     const bool sizeOk = log.size() == expected;
     bool recordsOk = false;
     if (log.open(QIODevice::ReadOnly)) {
         const QByteArray bytes = log.readAll();
         const QByteArray title = "\xD0\xE5\xF8\xE5\xED\xE8\xE5 \xF3\xF0\xEE\xE2\xED\xE5\xED\xE8\xFF\r\n";
-        recordsOk = bytes.count(title) == count && bytes.endsWith("x2=-1-2i\r\n") == (count % 2 == 0);
+        recordsOk = bytes.count(title) == count
+                    && bytes.endsWith(test::recordInLog(test::kComplexRoots)) == (count % 2 == 0);
     }
 
     std::printf("solves: %ld in %.0f ms (%.1f us each)\n", count, msEnd, msEnd * 1e3 / count);

@@ -5,6 +5,7 @@
 #include "solver/numeric_text.h"
 #include "solver/solution_log.h"
 #include "solver/solve.h"
+#include "support/worked_examples.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,8 +21,9 @@ namespace {
 
 const QChar kComma = u',';
 
-const RecordFields kReal{u"1"_s, u"-3"_s, u"2"_s, 1, u"2"_s, u"1"_s};
-const RecordFields kComplex{u"1"_s, u"2"_s, u"5"_s, -16, u"-1+2i"_s, u"-1-2i"_s};
+using test::kComplexRoots;
+using test::kRealRoots;
+using test::recordInLog;
 
 // What a box typically holds, numeric or not.
 const QString kTexts[] = {u"1"_s,   u"-3"_s,  u" 2,5 "_s,        u"1e5"_s,
@@ -48,14 +50,16 @@ BENCHMARK(textToDouble);
 void solveRealRoots(benchmark::State &state)
 {
     for (auto _ : state)
-        benchmark::DoNotOptimize(solveQuadratic(u"1", u"-3", u"2", false, kComma));
+        benchmark::DoNotOptimize(solveQuadratic(kRealRoots.coefficients, false, kComma));
 }
 BENCHMARK(solveRealRoots);
 
+// 1x² + x + 1: both parts of the roots written with fifteen digits.
 void solveComplexRoots(benchmark::State &state)
 {
+    const Coefficients typed{u"1"_s, u"1"_s, u"1"_s};
     for (auto _ : state)
-        benchmark::DoNotOptimize(solveQuadratic(u"1", u"1", u"1", true, kComma));
+        benchmark::DoNotOptimize(solveQuadratic(typed, true, kComma));
 }
 BENCHMARK(solveComplexRoots);
 
@@ -65,17 +69,16 @@ void appendOneRecord(benchmark::State &state)
     QTemporaryDir dir;
     SolutionLog log(dir.filePath(u"zorkun/tempa.dat"_s));
     for (auto _ : state)
-        if (!log.append(RecordKind::Real, kReal))
+        if (!log.append(kRealRoots.coefficients, kRealRoots.result))
             state.SkipWithError("append failed");
-    state.SetBytesProcessed(state.iterations() * encodeAnsi(formatRecord(RecordKind::Real, kReal)).size());
+    state.SetBytesProcessed(state.iterations() * recordInLog(kRealRoots).size());
 }
 BENCHMARK(appendOneRecord);
 
 // 5,000 records of each kind, as the detailed-solution window would find them.
 QByteArray tenThousandRecords()
 {
-    const QByteArray pair = encodeAnsi(formatRecord(RecordKind::Real, kReal))
-                            + encodeAnsi(formatRecord(RecordKind::Complex, kComplex));
+    const QByteArray pair = recordInLog(kRealRoots) + recordInLog(kComplexRoots);
     return pair.repeated(5000);
 }
 

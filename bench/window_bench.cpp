@@ -6,6 +6,7 @@
 #include "app/main_window_for1.h"
 #include "solver/codepage.h"
 #include "solver/solution_log.h"
+#include "support/worked_examples.h"
 #include "ui/fonts.h"
 
 #include <benchmark/benchmark.h>
@@ -34,12 +35,10 @@ QString logPath()
 // 5,000 records of each kind, written as the Solve command writes them.
 bool writeTenThousandRecords()
 {
-    const RecordFields real{u"1"_s, u"-3"_s, u"2"_s, 1, u"2"_s, u"1"_s};
-    const RecordFields complex{u"1"_s, u"2"_s, u"5"_s, -16, u"-1+2i"_s, u"-1-2i"_s};
-    const QByteArray bytes = (encodeAnsi(formatRecord(RecordKind::Real, real))
-                              + encodeAnsi(formatRecord(RecordKind::Complex, complex)))
-                                 .repeated(5000);
-    SolutionLog(logPath()).append(RecordKind::Real, real); // creates the folder
+    const QByteArray bytes =
+        (test::recordInLog(test::kRealRoots) + test::recordInLog(test::kComplexRoots)).repeated(5000);
+    SolutionLog(logPath()).append(test::kRealRoots.coefficients,
+                                  test::kRealRoots.result); // creates the folder
     QFile file(logPath());
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }

@@ -85,31 +85,34 @@ LogExtent extentOf(const struct stat &info, const FileLock &lock, const QByteArr
 
 } // namespace
 
-QString formatRecord(RecordKind kind, const RecordFields &f)
+QString formatRecord(const Coefficients &typed, const SolveResult &result)
 {
+    const bool complex = result.outcome == SolveOutcome::ComplexRoots;
+    if (!complex && result.outcome != SolveOutcome::RealRoots)
+        return {};
     QString r;
     r += kTitle + kLineEnd;
-    r += kEquation + f.a + kSquare + f.b + u'x' + f.c + kLineEnd;
-    r += kDiscriminant + discriminantText(f.discriminant);
-    if (kind == RecordKind::Complex) {
+    r += kEquation + typed.a + kSquare + typed.b + u'x' + typed.c + kLineEnd;
+    r += kDiscriminant + discriminantText(result.discriminant);
+    if (complex) {
         r += kComplexNote + kLineEnd;
         r += kFormula + kComplexRoots + kLineEnd;
-        r += QStringLiteral("x1 =") + f.x1 + kLineEnd;
-        r += QStringLiteral("x2=") + f.x2 + kLineEnd;
+        r += QStringLiteral("x1 =") + result.x1 + kLineEnd;
+        r += QStringLiteral("x2=") + result.x2 + kLineEnd;
     } else {
         r += kLineEnd;
-        r += kFormula + kRealRoots + f.x1 + QStringLiteral("  x2=") + f.x2 + kLineEnd;
+        r += kFormula + kRealRoots + result.x1 + QStringLiteral("  x2=") + result.x2 + kLineEnd;
     }
     return r;
 }
 
 SolutionLog::SolutionLog(QString path) : m_path(std::move(path)) {}
 
-bool SolutionLog::append(RecordKind kind, const RecordFields &fields)
+bool SolutionLog::append(const Coefficients &coefficients, const SolveResult &result)
 {
-    const QByteArray bytes = encodeAnsi(formatRecord(kind, fields));
+    const QByteArray bytes = encodeAnsi(formatRecord(coefficients, result));
     if (bytes.isEmpty())
-        return false; // no converter for the code page
+        return false; // no record, or no converter for the code page
 
     createFolderOf(m_path);
     const FileLock lock(lockPath());

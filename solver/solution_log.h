@@ -10,6 +10,7 @@
 #pragma once
 
 #include "solver/log_items.h"
+#include "solver/solve.h"
 
 #include <QString>
 #include <cstddef>
@@ -17,16 +18,10 @@
 
 namespace zorkun {
 
-enum class RecordKind { Complex, Real };
-
-struct RecordFields {
-    QString a, b, c; // coefficient texts as the boxes hold them
-    std::int32_t discriminant = 0;
-    QString x1, x2; // root texts as the boxes hold them
-};
-
-// The record's lines, each ended by CR LF, exactly as written to the file.
-[[nodiscard]] QString formatRecord(RecordKind kind, const RecordFields &fields);
+// The record of one solve, its lines each ended by CR LF, exactly as written
+// to the file: a complex-mode record for ComplexRoots, a real-roots record
+// for RealRoots. An outcome without roots has no record (an empty text).
+[[nodiscard]] QString formatRecord(const Coefficients &coefficients, const SolveResult &result);
 
 // Which bytes of the log one read-all took in: the file (its inode and the
 // count of the log's deletes and replacements then), and the length and a
@@ -47,7 +42,8 @@ public:
     // Appends one whole record with a single write. Creates the file, and its
     // folder with owner-only access, when missing. On a failed write the file
     // is cut back to its old length, so it never ends with a partial record.
-    bool append(RecordKind kind, const RecordFields &fields);
+    // False, touching nothing, for an outcome without roots.
+    bool append(const Coefficients &coefficients, const SolveResult &result);
 
     // Gives the whole file's items to sink, in file order. False when it
     // cannot be opened or read, or is damaged (the items before the damage

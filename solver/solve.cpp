@@ -84,12 +84,11 @@ SolveResult realRoots(double a, double b, std::int32_t d)
 
 } // namespace
 
-SolveResult solveQuadratic(QStringView aText, QStringView bText, QStringView cText, bool complexMode,
-                           QChar separator)
+SolveResult solveQuadratic(const Coefficients &coefficients, bool complexMode, QChar separator)
 {
-    const std::optional<double> a = textToDouble(aText, separator);
-    const std::optional<double> b = textToDouble(bText, separator);
-    const std::optional<double> c = textToDouble(cText, separator);
+    const std::optional<double> a = textToDouble(coefficients.a, separator);
+    const std::optional<double> b = textToDouble(coefficients.b, separator);
+    const std::optional<double> c = textToDouble(coefficients.c, separator);
     if (!a || !b || !c)
         return {};
 

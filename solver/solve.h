@@ -1,7 +1,7 @@
 // The Solve command's computation, apart from any window: a function of the
 // three coefficient texts, the complex-mode flag and the decimal separator.
-// The window shows the message and blanks its boxes, or puts the root texts
-// into x1 and x2 and appends the record to the solution log.
+// The window shows a refusal and blanks its boxes, or shows the result's root
+// texts and hands the coefficients and the result to the solution log.
 #pragma once
 
 #include <QString>
@@ -11,10 +11,16 @@ namespace zorkun {
 
 enum class SolveOutcome {
     Failure,      // silent: nothing changes
-    TooLarge,     // message kTooLargeMessage, then the five boxes blank
-    NoRealRoots,  // message kNoRealRootsMessage, then the five boxes blank
+    TooLarge,     // refused: the coefficients are too large
+    NoRealRoots,  // refused: negative discriminant outside complex mode
     ComplexRoots, // x1, x2 hold complex texts; complex-mode record
     RealRoots,    // x1, x2 hold whole numbers; real-roots record
+};
+
+// The three coefficient texts as typed, unchanged: the record repeats them.
+struct Coefficients {
+    QString a, b, c;
+    bool operator==(const Coefficients &) const = default;
 };
 
 struct SolveResult {
@@ -25,20 +31,12 @@ struct SolveResult {
     bool operator==(const SolveResult &) const = default;
 };
 
-// Title and prompts of the two refusals.
-inline const QString kMessageTitle = QStringLiteral("Зоркун квадратных уровнений 1.3");
-inline const QString kTooLargeMessage =
-    QStringLiteral("Программа не может решать уровнение с такими большими коэфициэнтами");
-inline const QString kNoRealRootsMessage =
-    QStringLiteral("Дискриминант равен  отридцательному значению, решений нет!");
-
-// Coefficients are the boxes' texts as typed. A text that is not numeric, or
+// The coefficients are the boxes' texts as typed. A text that is not numeric, or
 // whose value is beyond the double range, is a silent failure. The size guard
 // refuses (TooLarge) when b*b or c*(a*4), rounded half to even, lies outside
 // the 32-bit range (infinite or NaN counts as outside), or when the difference
 // of the two rounded integers does. a = 0 and roots beyond the 32-bit range
 // (or complex parts beyond the double range) are silent failures.
-[[nodiscard]] SolveResult solveQuadratic(QStringView a, QStringView b, QStringView c, bool complexMode,
-                                         QChar separator);
+[[nodiscard]] SolveResult solveQuadratic(const Coefficients &coefficients, bool complexMode, QChar separator);
 
 } // namespace zorkun

@@ -95,17 +95,4 @@ QFrame *rectangleShape(QWidget *parent, const QString &name, QRect geometry)
     return shape;
 }
 
-void setFixedFrame(QWidget *window, const QString &title)
-{
-    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    window->setWindowTitle(title);
-}
-
-void makeFixedWindow(QWidget *window, const QString &title, QSize clientSize)
-{
-    setFixedFrame(window, title);
-    window->setFixedSize(clientSize);
-}
-
 } // namespace zorkun::ui

@@ -44,12 +44,4 @@ void setBoxText(QLineEdit *box, const QString &text);
 // does not see it.
 QFrame *rectangleShape(QWidget *parent, const QString &name, QRect geometry);
 
-// The frame of a fixed window: title bar, system menu and close box, no
-// minimise or maximise box.
-void setFixedFrame(QWidget *window, const QString &title);
-
-// A top-level window whose client area has a fixed size, in a fixed frame:
-// not resizable.
-void makeFixedWindow(QWidget *window, const QString &title, QSize clientSize);
-
 } // namespace zorkun::ui

@@ -1,7 +1,5 @@
 #include "ui/menu_bar_window.h"
 
-#include "ui/design.h"
-
 #include <QEvent>
 #include <QResizeEvent>
 #include <QVBoxLayout>
@@ -36,12 +34,11 @@ private:
 
 } // namespace
 
-QWidget *setUpMenuBarWindow(QWidget *window, const QString &title, QMenuBar *menuBar, QSize clientSize,
-                            QPoint clientOnScreen)
+QWidget *setUpMenuBarWindow(QWidget *window, QMenuBar *menuBar, const FixedWindowDesign &design)
 {
     auto *client = new QWidget(window);
     client->setObjectName(QStringLiteral("client"));
-    client->setFixedSize(clientSize);
+    client->setFixedSize(design.clientSize);
 
     // The layout gives the menu bar the height it needs at the window's
     // width and fixes the window's size to menu bar plus client area.
@@ -51,10 +48,10 @@ QWidget *setUpMenuBarWindow(QWidget *window, const QString &title, QMenuBar *men
     layout->setMenuBar(menuBar);
     layout->addWidget(client);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    setFixedFrame(window, title);
     layout->activate();
 
     // A fixed place (setGeometry places the window without its frame).
+    const QPoint clientOnScreen = design.clientOnScreen.value_or(window->geometry().topLeft());
     window->setGeometry(QRect(clientOnScreen - QPoint(0, menuBar->height()), window->size()));
     menuBar->installEventFilter(new ClientAreaKeeper(window));
     return client;

@@ -6,15 +6,17 @@
 // where it was on the screen.
 #pragma once
 
+#include "ui/fixed_window.h"
+
 #include <QMenuBar>
 #include <QWidget>
 
 namespace zorkun::ui {
 
-// Sets up window with menuBar (a child of it) and returns the client area,
-// a new child named "client" of clientSize whose top-left corner lies at
-// clientOnScreen.
-QWidget *setUpMenuBarWindow(QWidget *window, const QString &title, QMenuBar *menuBar, QSize clientSize,
-                            QPoint clientOnScreen);
+// Puts menuBar (a child of window, its items already added) above the client
+// area of a window made by makeFixedWindow(design) and returns the client
+// area: a new child named "client" of the design's client size, whose
+// top-left corner lies where the design puts it.
+QWidget *setUpMenuBarWindow(QWidget *window, QMenuBar *menuBar, const FixedWindowDesign &design);
 
 } // namespace zorkun::ui

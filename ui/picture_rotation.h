@@ -1,37 +1,58 @@
-// The two-frame animation of the About and detailed-solution windows. Two
-// hidden holders keep the decoded frames; the visible image shows one of
-// them. The load step shows the first holder's picture; each step then moves
-// the pictures round: image <- holder 1, holder 1 <- holder 2, holder 2 <-
-// image. So the first frame shows for two intervals, then the frames take
-// turns at every step. A step only swaps which decoded picture each holder
-// shows: QPixmap is shared, nothing is decoded or copied.
+// The two-frame animation of the About and detailed-solution windows, placed
+// in a window with one call: the visible image, two hidden holders that keep
+// the decoded frames, and the timer that steps it. The load step shows the
+// first holder's picture; each step then moves the pictures round: image <-
+// holder 1, holder 1 <- holder 2, holder 2 <- image. So the first frame
+// shows for two intervals, then the frames take turns at every step. A step
+// only swaps which decoded picture each holder shows: QPixmap is shared,
+// nothing is decoded or copied.
 #pragma once
 
 #include <QLabel>
 #include <QPixmap>
+#include <QPointer>
+#include <QTimer>
+#include <functional>
+#include <tuple>
 
 namespace zorkun::ui {
 
+struct PictureHolderDesign {
+    QString name;
+    QRect geometry;
+    QString picture; // the compiled picture's resource path
+};
+
+struct PictureRotationDesign {
+    QString imageName;
+    QRect imageGeometry;
+    QString shows; // what the image shows, its name to a screen reader
+    PictureHolderDesign first, second;
+    QString timerName;
+    int intervalMs;
+};
+
 class PictureRotation {
 public:
-    // The holders' pictures must already be set; none of the labels is owned.
-    PictureRotation(QLabel *image, QLabel *holder1, QLabel *holder2);
+    // Makes the image, the holders and the running timer in window, in that
+    // order; they are the window's children and go with it. Both frames are
+    // decoded here, at the density of the screen the window opens on. Each
+    // tick of the timer calls onTick, the window's own handler, which steps
+    // the rotation.
+    PictureRotation(QWidget *window, const PictureRotationDesign &design,
+                    const std::function<void()> &onTick);
+
+    // The image, the first and second holder and the timer.
+    [[nodiscard]] std::tuple<QLabel *, QLabel *, QLabel *, QTimer *> controls() const;
 
     void load();
     void step();
 
 private:
-    QLabel *m_image;
-    QLabel *m_holder1;
-    QLabel *m_holder2;
+    QPointer<QLabel> m_image;
+    QPointer<QLabel> m_holder1;
+    QPointer<QLabel> m_holder2;
+    QPointer<QTimer> m_timer;
 };
-
-// A hidden picture holder with its decoded picture, out of a screen reader's
-// sight too.
-QLabel *pictureHolder(QWidget *parent, const QString &name, QRect geometry, const QPixmap &picture);
-
-// The visible image: no border, no scaling, picture at its top-left corner;
-// a screen reader names it by what it shows.
-QLabel *pictureImage(QWidget *parent, const QString &name, QRect geometry, const QString &shows);
 
 } // namespace zorkun::ui

@@ -8,6 +8,7 @@
 #include "app/formulas_window_forma.h"
 #include "app/main_window_for1.h"
 #include "support/modal.h"
+#include "support/worked_examples.h"
 
 #include <QAccessible>
 #include <QPushButton>
@@ -182,19 +183,20 @@ TEST_F(AccessibilityTest, SolveDescribesTheRootsOnTheSolveButton)
 {
     MessageBoxAnswerer answerer;
     main.Show();
-    const auto solve = [this](const QString &a, const QString &b, const QString &c, bool complex) {
-        main.Текст1->setText(a);
-        main.Текст2->setText(b);
-        main.Текст3->setText(c);
+    const auto solve = [this](const Coefficients &typed, bool complex) {
+        main.Текст1->setText(typed.a);
+        main.Текст2->setText(typed.b);
+        main.Текст3->setText(typed.c);
         main.Проверка1->setChecked(complex);
         main.SkinButton1->click();
         return main.SkinButton1->accessibleDescription();
     };
-    EXPECT_EQ(solve(u"1"_s, u"1"_s, u"1"_s, true),
+    const Coefficients &real = test::kRealRoots.coefficients;
+    EXPECT_EQ(solve({u"1"_s, u"1"_s, u"1"_s}, true),
               u"X1=-0,5+0,866025403784439i X2=-0,5-0,866025403784439i"_s);
-    EXPECT_EQ(solve(u"1"_s, u"-3"_s, u"2"_s, false), u"X1=2 X2=1"_s);
-    EXPECT_EQ(solve(u"1"_s, u"1"_s, u"1"_s, false), QString()) << "no real roots: the boxes are blanked";
-    EXPECT_EQ(solve(u"1"_s, u"-3"_s, u"2"_s, false), u"X1=2 X2=1"_s);
+    EXPECT_EQ(solve(real, false), u"X1=2 X2=1"_s);
+    EXPECT_EQ(solve({u"1"_s, u"1"_s, u"1"_s}, false), QString()) << "no real roots: the boxes are blanked";
+    EXPECT_EQ(solve(real, false), u"X1=2 X2=1"_s);
     main.SkinButton2->click(); // Clear
     EXPECT_EQ(main.SkinButton1->accessibleDescription(), QString());
 }

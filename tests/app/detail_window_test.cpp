@@ -9,6 +9,7 @@
 #include "app/main_window_for1.h"
 #include "solver/codepage.h"
 #include "support/design_check.h"
+#include "support/worked_examples.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -34,31 +35,17 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-const RecordFields kRealExample{u"1"_s, u"-3"_s, u"2"_s, 1, u"2"_s, u"1"_s};
-const RecordFields kComplexExample{u"1"_s, u"2"_s, u"5"_s, -16, u"-1+2i"_s, u"-1-2i"_s};
+using test::kComplexRoots;
+using test::kRealRoots;
+using test::recordInLog;
 
-// The two records as read back: one item a line.
-const QString kRealShown =
-    u"Решение уровнения\r\n"
-    "уровнение которое вы решали имело вид:1x(квадрат)-3x2\r\n"
-    "дискриминант этого уровнения равен 1\r\n"
-    "корни уровнения которые вычисляются по формуле x1\r\n"
-    "x2=-b +/- корень из дискриминанта делить на 2 умноженное на число перед x(Квадрат)"
-    "Корни этого уровнения x1=2  x2=1\r\n"_s;
-const QString kComplexShown =
-    u"Решение уровнения\r\n"
-    "уровнение которое вы решали имело вид:1x(квадрат)2x5\r\n"
-    "дискриминант этого уровнения равен-16 (Уровнение решалось с помощью компелексных чисел)\r\n"
-    "корни уровнения которые вычисляются по формуле x1\r\n"
-    "x2=-b +/- корень из дискриминанта делить на 2 умноженное на число перед x(Квадрат)"
-    "Корни этого уровнения:\r\n"
-    "x1 =-1+2i\r\n"
-    "x2=-1-2i\r\n"_s;
-
-QByteArray recordBytes(RecordKind kind, const RecordFields &fields)
+// A record as read back: one item a line.
+QString shown(const test::WorkedExample &e)
 {
-    return encodeAnsi(formatRecord(kind, fields));
+    return e.items.join(u"\r\n"_s) + u"\r\n"_s;
 }
+const QString kRealShown = shown(kRealRoots);
+const QString kComplexShown = shown(kComplexRoots);
 
 // The box's document keeps paragraphs, not CR LF.
 QString asDisplayed(QString text)
@@ -108,10 +95,7 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         ASSERT_EQ(file.write(bytes), bytes.size());
     }
-    void solved(RecordKind kind, const RecordFields &fields)
-    {
-        ASSERT_TRUE(main->log().append(kind, fields));
-    }
+    void solved(const test::WorkedExample &e) { ASSERT_TRUE(main->log().append(e.coefficients, e.result)); }
 
     static std::optional<QByteArray> bytesOf(const QString &path)
     {
@@ -195,11 +179,8 @@ TEST_P(ShowingTheLog, ShowsTheItemsOneALineAndHidesTheMainWindow)
 
 INSTANTIATE_TEST_SUITE_P(
     LogStates, ShowingTheLog,
-    ::testing::Values(LogCase{"OneRealRootsRecord", recordBytes(RecordKind::Real, kRealExample), kRealShown,
-                              kRealShown},
-                      LogCase{"TwoRecords",
-                              recordBytes(RecordKind::Real, kRealExample)
-                                  + recordBytes(RecordKind::Complex, kComplexExample),
+    ::testing::Values(LogCase{"OneRealRootsRecord", recordInLog(kRealRoots), kRealShown, kRealShown},
+                      LogCase{"TwoRecords", recordInLog(kRealRoots) + recordInLog(kComplexRoots),
                               kRealShown + kComplexShown, kRealShown + kComplexShown},
                       LogCase{"EmptyFile", QByteArray(), QString(), QString()},
                       LogCase{"NoLog", std::nullopt, u" "_s, QString()},
@@ -210,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(DetailWindowTest, CollectedTextGrowsAtEveryShowingAndIsNeverEmptied)
 {
-    solved(RecordKind::Real, kRealExample);
+    solved(kRealRoots);
     b *w = &showDetail();
     EXPECT_EQ(w->shownText(), kRealShown);
     w->SkinButton2->click(); // Нет
@@ -220,7 +201,7 @@ TEST_F(DetailWindowTest, CollectedTextGrowsAtEveryShowingAndIsNeverEmptied)
     EXPECT_EQ(w->collectedText(), kRealShown);
     w->SkinButton2->click();
 
-    solved(RecordKind::Complex, kComplexExample);
+    solved(kComplexRoots);
     w = &showDetail();
     EXPECT_EQ(w->shownText(), kRealShown + kComplexShown) << "the discarded text comes back";
     w->window()->close(); // the log stays ...
@@ -232,27 +213,27 @@ TEST_F(DetailWindowTest, CollectedTextGrowsAtEveryShowingAndIsNeverEmptied)
 
 TEST_F(DetailWindowTest, ItemsReadBeforeAFailureShowAtTheNextGoodShowing)
 {
-    writeLog(recordBytes(RecordKind::Real, kRealExample) + "\"open");
+    writeLog(recordInLog(kRealRoots) + "\"open");
     b *w = &showDetail();
     EXPECT_EQ(w->shownText(), u" "_s);
     w->window()->close();
 
     ASSERT_TRUE(QFile::remove(logPath));
-    solved(RecordKind::Complex, kComplexExample);
+    solved(kComplexRoots);
     w = &showDetail();
     EXPECT_EQ(w->shownText(), kRealShown + kComplexShown);
 }
 
 TEST_F(DetailWindowTest, ASecondShowOfTheOpenWindowOnlyBringsItToTheFront)
 {
-    solved(RecordKind::Real, kRealExample);
+    solved(kRealRoots);
     b &w = showDetail();
     QWidget *const window = w.window();
     w.Часы1_Timer();
     w.Часы1_Timer(); // the black disk shows now
     const qint64 shownPicture = w.i->pixmap().cacheKey();
 
-    solved(RecordKind::Complex, kComplexExample);
+    solved(kComplexRoots);
     main->SkinButton3_Click();
     EXPECT_EQ(w.window(), window);
     EXPECT_EQ(w.shownText(), kRealShown) << "the load step did not run again";
@@ -264,7 +245,7 @@ TEST_F(DetailWindowTest, ASecondShowOfTheOpenWindowOnlyBringsItToTheFront)
 // The box can be read, selected and copied, not changed.
 TEST_F(DetailWindowTest, TextBoxIsReadOnlyAndCopiesWhatItShows)
 {
-    solved(RecordKind::Real, kRealExample);
+    solved(kRealRoots);
     b &w = showDetail();
     QTest::keyClicks(w.Текст1, u"12"_s);
     QTest::keyClick(w.Текст1, Qt::Key_Delete);
@@ -287,7 +268,7 @@ TEST_F(DetailWindowTest, TextBoxIsReadOnlyAndCopiesWhatItShows)
 // and lays out its text, up to b being shown, and not after.
 TEST_F(DetailWindowTest, ABusyCursorShowsUntilTheWindowIsShown)
 {
-    solved(RecordKind::Real, kRealExample);
+    solved(kRealRoots);
     struct ShowWatcher : QObject {
         std::optional<Qt::CursorShape> atShow;
         bool eventFilter(QObject *watched, QEvent *event) override
@@ -358,7 +339,7 @@ TEST_F(DetailWindowTest, YesSavesTheShownTextAndOneMoreLineEndThenDeletesTheLog)
         QByteArray saved;
     };
     const Case cases[] = {
-        {"one record", recordBytes(RecordKind::Real, kRealExample), encodeAnsi(kRealShown) + "\r\n"},
+        {"one record", recordInLog(kRealRoots), encodeAnsi(kRealShown) + "\r\n"},
         {"no log", std::nullopt, QByteArray::fromHex("200D0A")},
         {"empty log", QByteArray(), QByteArray::fromHex("0D0A")},
     };
@@ -391,7 +372,7 @@ TEST_F(DetailWindowTest, YesSavesTheShownTextAndOneMoreLineEndThenDeletesTheLog)
 // Nothing is saved, so the log stays for another try.
 TEST_F(DetailWindowTest, YesWithACancelOrATargetThatCannotBeWrittenKeepsTheLog)
 {
-    solved(RecordKind::Real, kRealExample);
+    solved(kRealRoots);
     const std::optional<QByteArray> log = bytesOf(logPath);
     {
         QFile plain(dir.filePath(u"plain"_s));
@@ -455,7 +436,7 @@ private:
 
 TEST_F(DetailWindowTest, TheRealSaveAsDialogFiltersTextFilesAndAddsTheirExtension)
 {
-    solved(RecordKind::Real, kRealExample);
+    solved(kRealRoots);
     b &w = showDetail();
     QWidget *const window = w.window();
     FileDialogAnswerer answerer([&](QFileDialog *dialog) {
@@ -476,7 +457,7 @@ TEST_F(DetailWindowTest, TheRealSaveAsDialogFiltersTextFilesAndAddsTheirExtensio
 
 TEST_F(DetailWindowTest, CancellingTheRealSaveAsDialogKeepsTheLog)
 {
-    solved(RecordKind::Real, kRealExample);
+    solved(kRealRoots);
     const QStringList before = listing();
     b &w = showDetail();
     FileDialogAnswerer answerer([](QFileDialog *dialog) { dialog->reject(); });
@@ -493,7 +474,7 @@ TEST_F(DetailWindowTest, NoDeletesTheLogShowsTheMainWindowAndCloses)
     for (const bool withLog : {true, false}) {
         SCOPED_TRACE(withLog ? "with a log" : "without a log");
         if (withLog)
-            solved(RecordKind::Real, kRealExample);
+            solved(kRealRoots);
         b &w = showDetail();
         w.SkinButton2->click();
         EXPECT_FALSE(w.isLoaded());
@@ -505,7 +486,7 @@ TEST_F(DetailWindowTest, NoDeletesTheLogShowsTheMainWindowAndCloses)
 
 TEST_F(DetailWindowTest, ClosingFromTheFrameShowsTheMainWindowAndLeavesTheLog)
 {
-    solved(RecordKind::Real, kRealExample);
+    solved(kRealRoots);
     const QStringList before = listing();
     b &w = showDetail();
     w.window()->close(); // close box, system menu or Alt+F4
@@ -526,11 +507,11 @@ TEST_F(DetailWindowTest, YesAndNoLeaveWhatAnotherCopyAppendedMeanwhile)
     for (const bool yes : {true, false}) {
         SCOPED_TRACE(yes ? "Да" : "Нет");
         newRun();
-        solved(RecordKind::Real, kRealExample);
+        solved(kRealRoots);
         b &w = showDetail();
         SolutionLog otherCopy(logPath);
         for (int n = 0; n < 3; ++n)
-            ASSERT_TRUE(otherCopy.append(RecordKind::Complex, kComplexExample));
+            ASSERT_TRUE(otherCopy.append(kComplexRoots.coefficients, kComplexRoots.result));
         if (yes) {
             answerSave(w, target);
             w.SkinButton1->click();
@@ -538,7 +519,7 @@ TEST_F(DetailWindowTest, YesAndNoLeaveWhatAnotherCopyAppendedMeanwhile)
         } else {
             w.SkinButton2->click();
         }
-        EXPECT_EQ(bytesOf(logPath), recordBytes(RecordKind::Complex, kComplexExample).repeated(3));
+        EXPECT_EQ(bytesOf(logPath), recordInLog(kComplexRoots).repeated(3));
 
         b &again = showDetail();
         EXPECT_EQ(again.shownText(), kRealShown + kComplexShown.repeated(3));
@@ -569,7 +550,7 @@ TEST_F(DetailWindowTest, YesAndNoKeepALogThisShowingCouldNotRead)
 {
     const QString elsewhere = dir.filePath(u"elsewhere.dat"_s);
     QFile::copy(u":/pictures/floppy_red.jpg"_s, elsewhere); // not a log, yet readable
-    const QByteArray real = recordBytes(RecordKind::Real, kRealExample);
+    const QByteArray real = recordInLog(kRealRoots);
     struct Case {
         const char *name;
         std::function<bool()> make;
@@ -595,7 +576,8 @@ TEST_F(DetailWindowTest, YesAndNoKeepALogThisShowingCouldNotRead)
             const QString before = entryAt(logPath);
 
             if (!before.startsWith(u"a file of "_s)) {
-                EXPECT_FALSE(main->log().append(RecordKind::Real, kRealExample)) << "no log to append to";
+                EXPECT_FALSE(main->log().append(kRealRoots.coefficients, kRealRoots.result))
+                    << "no log to append to";
             }
             b &w = showDetail();
             EXPECT_EQ(w.shownText(), u" "_s);
@@ -620,8 +602,8 @@ TEST_F(DetailWindowTest, YesAndNoKeepALogThisShowingCouldNotRead)
 // name for it: refused like a file that cannot be created.
 TEST_F(DetailWindowTest, YesOntoTheLogItselfWritesNothingAndKeepsTheLog)
 {
-    solved(RecordKind::Real, kRealExample);
-    solved(RecordKind::Complex, kComplexExample);
+    solved(kRealRoots);
+    solved(kComplexRoots);
     const std::optional<QByteArray> log = bytesOf(logPath);
     const QString hard = dir.filePath(u"hard.txt"_s), soft = dir.filePath(u"soft.txt"_s);
     ASSERT_EQ(::link(QFile::encodeName(logPath).constData(), QFile::encodeName(hard).constData()), 0);

@@ -14,6 +14,7 @@
 #include "solver/codepage.h"
 #include "support/file_size_limit.h"
 #include "support/modal.h"
+#include "support/worked_examples.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -36,19 +37,10 @@ using namespace Qt::StringLiterals;
 using test::MessageBoxAnswerer;
 
 // A real-roots and a complex-mode equation, what each shows and its record.
-struct Equation {
-    const char *name;
-    bool complex;
-    QString a, b, c, x1, x2;
-};
-const Equation kReal{"real roots", false, u"1"_s, u"-3"_s, u"2"_s, u"2"_s, u"1"_s};
-const Equation kComplex{"complex roots", true, u"1"_s, u"2"_s, u"5"_s, u"-1+2i"_s, u"-1-2i"_s};
-
-QByteArray recordOf(const Equation &e)
-{
-    return encodeAnsi(formatRecord(e.complex ? RecordKind::Complex : RecordKind::Real,
-                                   {e.a, e.b, e.c, e.complex ? -16 : 1, e.x1, e.x2}));
-}
+using Equation = test::WorkedExample;
+const Equation &kReal = test::kRealRoots;
+const Equation &kComplex = test::kComplexRoots;
+using test::recordInLog;
 
 std::optional<QByteArray> bytesOf(const QString &path)
 {
@@ -155,10 +147,10 @@ public:
 
     void solve(const Equation &e)
     {
-        m_main.Проверка1->setChecked(e.complex);
-        m_main.Текст1->setText(e.a);
-        m_main.Текст2->setText(e.b);
-        m_main.Текст3->setText(e.c);
+        m_main.Проверка1->setChecked(e.complexMode);
+        m_main.Текст1->setText(e.coefficients.a);
+        m_main.Текст2->setText(e.coefficients.b);
+        m_main.Текст3->setText(e.coefficients.c);
         m_main.SkinButton1->click();
     }
     // The roots shown and the coefficients kept, as after a solve that could
@@ -167,7 +159,8 @@ public:
     {
         const QStringList boxes{m_main.Текст1->text(), m_main.Текст2->text(), m_main.Текст3->text(),
                                 m_main.x1->text(), m_main.x2->text()};
-        const QStringList expected{e.a, e.b, e.c, e.x1, e.x2};
+        const QStringList expected{e.coefficients.a, e.coefficients.b, e.coefficients.c, e.result.x1,
+                                   e.result.x2};
         return boxes == expected ? QString()
                                  : u"boxes "_s + boxes.join(u'|') + u" instead of "_s + expected.join(u'|');
     }
@@ -242,7 +235,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  [](const QString &folder) {
                                      const QString data = folder + u"/zorkun"_s;
                                      const QString log = data + u"/tempa.dat"_s;
-                                     if (!QDir().mkpath(data) || !writeFile(log, recordOf(kReal))
+                                     if (!QDir().mkpath(data) || !writeFile(log, recordInLog(kReal))
                                          || chmod(QFile::encodeName(log).constData(), 0444) != 0
                                          || chmod(QFile::encodeName(data).constData(), 0555) != 0)
                                          return QString();
@@ -272,7 +265,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      const QString log = folder + u"/zorkun/tempa.dat"_s;
                                      const QString real = folder + u"/elsewhere.dat"_s;
                                      return QDir().mkpath(folder + u"/zorkun"_s)
-                                                    && writeFile(real, recordOf(kReal))
+                                                    && writeFile(real, recordInLog(kReal))
                                                     && QFile::link(real, log)
                                                 ? log
                                                 : QString();
@@ -290,18 +283,18 @@ TEST(SolveWithAFullDisk, LeavesTheLogAtItsLastCompleteRecord)
     MessageBoxAnswerer answerer;
 
     program.solve(kReal);
-    ASSERT_EQ(bytesOf(logPath), recordOf(kReal));
+    ASSERT_EQ(bytesOf(logPath), recordInLog(kReal));
     {
-        test::FileSizeLimit limit(static_cast<rlim_t>(recordOf(kReal).size()) + 100);
+        test::FileSizeLimit limit(static_cast<rlim_t>(recordInLog(kReal).size()) + 100);
         ASSERT_TRUE(limit.active());
         program.solve(kComplex);
     }
     EXPECT_EQ(program.showsSolved(kComplex).toStdString(), "");
     EXPECT_EQ(noMessages(answerer).toStdString(), "");
-    EXPECT_EQ(bytesOf(logPath), recordOf(kReal)) << "no part of the cut record remains";
+    EXPECT_EQ(bytesOf(logPath), recordInLog(kReal)) << "no part of the cut record remains";
 
     program.solve(kComplex);
-    EXPECT_EQ(bytesOf(logPath), recordOf(kReal) + recordOf(kComplex));
+    EXPECT_EQ(bytesOf(logPath), recordInLog(kReal) + recordInLog(kComplex));
 }
 
 // ---- Да in window b ----------------------------------------------------
@@ -313,7 +306,7 @@ protected:
         ASSERT_TRUE(dir.isValid());
         ASSERT_TRUE(QDir(dir.path()).mkpath(u"zorkun"_s));
         // Some 6 KB: more than a small write limit lets through.
-        ASSERT_TRUE(writeFile(logPath, (recordOf(kReal) + recordOf(kComplex)).repeated(10)));
+        ASSERT_TRUE(writeFile(logPath, (recordInLog(kReal) + recordInLog(kComplex)).repeated(10)));
         ASSERT_TRUE(QDir(dir.path()).mkdir(u"saved"_s));
         ASSERT_TRUE(writeFile(target, "an earlier solution\r\n"));
     }

@@ -2,9 +2,10 @@
 // by key, the Solve and Clear commands with their effects on the boxes and the
 // log, and the clock display driven by an injected clock.
 #include "app/main_window_for1.h"
-#include "solver/solve.h"
+#include "app/message_box.h"
 #include "support/design_check.h"
 #include "support/modal.h"
+#include "support/worked_examples.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -210,18 +211,24 @@ TEST_F(MainWindowTest, ResultBoxesRefuseTyping)
 
 TEST_F(MainWindowTest, SolveShowsRootsAndAppendsTheRecord)
 {
-    solve(QStringLiteral("1"), QStringLiteral("-3"), QStringLiteral("2"));
-    EXPECT_EQ(window.x1->text(), QStringLiteral("2"));
-    EXPECT_EQ(window.x2->text(), QStringLiteral("1"));
-    EXPECT_EQ(logBytes().size(), 279);
+    using test::kComplexRoots;
+    using test::kRealRoots;
+    const auto solveExample = [this](const test::WorkedExample &e) {
+        window.Проверка1->setChecked(e.complexMode);
+        solve(e.coefficients.a, e.coefficients.b, e.coefficients.c);
+    };
+    solveExample(kRealRoots);
+    EXPECT_EQ(window.x1->text(), kRealRoots.result.x1);
+    EXPECT_EQ(window.x2->text(), kRealRoots.result.x2);
+    EXPECT_EQ(logBytes().size(), kRealRoots.recordBytes);
     EXPECT_TRUE(logBytes().startsWith("\xD0\xE5\xF8\xE5\xED\xE8\xE5 "));
 
-    window.Проверка1->setChecked(true);
-    solve(QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("5"));
-    EXPECT_EQ(window.x1->text(), QStringLiteral("-1+2i"));
-    EXPECT_EQ(window.x2->text(), QStringLiteral("-1-2i"));
-    EXPECT_EQ(logBytes().size(), 279 + 341);
-    EXPECT_EQ(boxes().mid(0, 3), (QStringList{u"1"_qs, u"2"_qs, u"5"_qs}));
+    solveExample(kComplexRoots);
+    EXPECT_EQ(window.x1->text(), kComplexRoots.result.x1);
+    EXPECT_EQ(window.x2->text(), kComplexRoots.result.x2);
+    EXPECT_EQ(logBytes().size(), kRealRoots.recordBytes + kComplexRoots.recordBytes);
+    const Coefficients &typed = kComplexRoots.coefficients;
+    EXPECT_EQ(boxes().mid(0, 3), (QStringList{typed.a, typed.b, typed.c}));
 }
 
 TEST_F(MainWindowTest, StartingBlanksMakeSolveDoNothing)

@@ -3,8 +3,8 @@
 // memory does not grow with the count. (bench/solve_load.cpp runs 100,000
 // and prints the figures; this test runs fewer to stay quick.)
 #include "app/main_window_for1.h"
-#include "solver/codepage.h"
 #include "support/solve_load.h"
+#include "support/worked_examples.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -34,10 +34,8 @@ TEST(SolveLoad, TenThousandSolvesLogTenThousandRecordsInConstantMemory)
     const long afterAll = test::residentKiB();
     window.Unload();
 
-    const QByteArray real =
-        encodeAnsi(formatRecord(RecordKind::Real, {u"1"_s, u"-3"_s, u"2"_s, 1, u"2"_s, u"1"_s}));
-    const QByteArray complex =
-        encodeAnsi(formatRecord(RecordKind::Complex, {u"1"_s, u"2"_s, u"5"_s, -16, u"-1+2i"_s, u"-1-2i"_s}));
+    const QByteArray real = test::recordInLog(test::kRealRoots);
+    const QByteArray complex = test::recordInLog(test::kComplexRoots);
     QFile log(logPath);
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     const QByteArray bytes = log.readAll();

@@ -2,6 +2,7 @@
 #include "solver/solution_log.h"
 
 #include "printers.h"
+#include "support/worked_examples.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +13,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const RecordFields kRealExample{u"1"_s, u"-3"_s, u"2"_s, 1, u"2"_s, u"1"_s};
-const RecordFields kComplexExample{u"1"_s, u"2"_s, u"5"_s, -16, u"-1+2i"_s, u"-1-2i"_s};
+using test::kComplexRoots;
+using test::kRealRoots;
 
 struct ItemsCase {
     const char *name;
@@ -69,39 +70,20 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SplitLogItems, ReadsTheRealRootsRecordAsFiveItems)
 {
-    const QString record = formatRecord(RecordKind::Real, kRealExample);
-    const QStringList expected = {
-        u"Решение уровнения"_s,
-        u"уровнение которое вы решали имело вид:1x(квадрат)-3x2"_s,
-        u"дискриминант этого уровнения равен 1"_s,
-        u"корни уровнения которые вычисляются по формуле x1"_s,
-        u"x2=-b +/- корень из дискриминанта делить на 2 умноженное на число перед "
-        "x(Квадрат)Корни этого уровнения x1=2  x2=1"_s,
-    };
-    EXPECT_EQ(splitLogItems(record), (LogItems{expected, true}));
+    const QString record = formatRecord(kRealRoots.coefficients, kRealRoots.result);
+    EXPECT_EQ(splitLogItems(record), (LogItems{kRealRoots.items, true}));
 }
 
 TEST(SplitLogItems, ReadsTheComplexRecordAsSevenItems)
 {
-    const QString record = formatRecord(RecordKind::Complex, kComplexExample);
-    const QStringList expected = {
-        u"Решение уровнения"_s,
-        u"уровнение которое вы решали имело вид:1x(квадрат)2x5"_s,
-        u"дискриминант этого уровнения равен-16 "
-        "(Уровнение решалось с помощью компелексных чисел)"_s,
-        u"корни уровнения которые вычисляются по формуле x1"_s,
-        u"x2=-b +/- корень из дискриминанта делить на 2 умноженное на число перед "
-        "x(Квадрат)Корни этого уровнения:"_s,
-        u"x1 =-1+2i"_s,
-        u"x2=-1-2i"_s,
-    };
-    EXPECT_EQ(splitLogItems(record), (LogItems{expected, true}));
+    const QString record = formatRecord(kComplexRoots.coefficients, kComplexRoots.result);
+    EXPECT_EQ(splitLogItems(record), (LogItems{kComplexRoots.items, true}));
 }
 
 TEST(SplitLogItems, CutsAtTheCommaOfADecimalCoefficient)
 {
-    const RecordFields fields{u"1"_s, u"2,5"_s, u"1"_s, 2, u"0"_s, u"-2"_s};
-    const QString record = formatRecord(RecordKind::Real, fields);
+    const QString record =
+        formatRecord({u"1"_s, u"2,5"_s, u"1"_s}, {SolveOutcome::RealRoots, 2, u"0"_s, u"-2"_s});
     const LogItems read = splitLogItems(record);
     ASSERT_TRUE(read.ok);
     ASSERT_GE(read.items.size(), 3);

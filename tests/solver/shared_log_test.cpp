@@ -7,6 +7,7 @@
 
 #include "printers.h"
 #include "support/file_size_limit.h"
+#include "support/worked_examples.h"
 
 #include <gtest/gtest.h>
 
@@ -25,10 +26,10 @@ namespace {
 
 const QString kEquation = u"уровнение которое вы решали имело вид:1x(квадрат)-3x"_s;
 
-// Record number n: its c coefficient is n.
-RecordFields numbered(int n)
+// Record number n: the real-roots example with n as its c coefficient.
+Coefficients numbered(int n)
 {
-    return {u"1"_s, u"-3"_s, QString::number(n), 1, u"2"_s, u"1"_s};
+    return {test::kRealRoots.coefficients.a, test::kRealRoots.coefficients.b, QString::number(n)};
 }
 
 // The other copy of the program: a child process that runs body once the
@@ -105,7 +106,7 @@ TEST_F(SharedLog, ReadingAndDeletingWhileTheOtherCopyAppendsShowsEveryRecordOnce
     OtherCopy appender([this] {
         SolutionLog log(logPath());
         for (int n = 0; n < kRecords; ++n)
-            if (!log.append(RecordKind::Real, numbered(n)))
+            if (!log.append(numbered(n), test::kRealRoots.result))
                 return false;
         return true;
     });
@@ -156,7 +157,7 @@ TEST_F(SharedLog, ACutBackNeverTakesTheOtherCopysRecords)
         test::FileSizeLimit limit(4096);
         SolutionLog log(logPath());
         for (int n = 0; n < kRecords; ++n)
-            if (!limit.active() || log.append(RecordKind::Real, numbered(n)))
+            if (!limit.active() || log.append(numbered(n), test::kRealRoots.result))
                 return false; // the append should have failed
         return true;
     });
@@ -168,8 +169,8 @@ TEST_F(SharedLog, ACutBackNeverTakesTheOtherCopysRecords)
     bool succeeded = false;
     int n = 0;
     for (; !failing.finished(succeeded); ++n) {
-        ASSERT_TRUE(log.append(RecordKind::Real, numbered(n)));
-        expected += encodeAnsi(formatRecord(RecordKind::Real, numbered(n)));
+        ASSERT_TRUE(log.append(numbered(n), test::kRealRoots.result));
+        expected += encodeAnsi(formatRecord(numbered(n), test::kRealRoots.result));
     }
     ASSERT_TRUE(succeeded) << "every append of the limited copy failed";
 

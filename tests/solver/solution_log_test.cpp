@@ -3,6 +3,7 @@
 
 #include "printers.h"
 #include "support/file_size_limit.h"
+#include "support/worked_examples.h"
 
 #include <gtest/gtest.h>
 
@@ -18,14 +19,10 @@
 
 using namespace zorkun;
 using namespace Qt::StringLiterals;
+using test::kComplexRoots;
+using test::kRealRoots;
 
 namespace {
-
-const RecordFields kRealExample{u"1"_s, u"-3"_s, u"2"_s, 1, u"2"_s, u"1"_s};
-const RecordFields kComplexExample{u"1"_s, u"2"_s, u"5"_s, -16, u"-1+2i"_s, u"-1-2i"_s};
-
-const QString kFormula = u"корни уровнения которые вычисляются по формуле x1,x2=-b +/- корень из "
-                         "дискриминанта делить на 2 умноженное на число перед x(Квадрат)"_s;
 
 // Windows-1251 for ASCII and А..я, worked out apart from the converter under
 // test; enough for the records' literals.
@@ -79,67 +76,78 @@ TEST(Codepage, ReadsBackWhatItWrites)
 
 TEST(FormatRecord, RealRootsRecordIsTheFourLinesOf279Bytes)
 {
-    const QString expected = u"Решение уровнения\r\n"
-                             "уровнение которое вы решали имело вид:1x(квадрат)-3x2\r\n"
-                             "дискриминант этого уровнения равен 1 \r\n"_s
-                             + kFormula + u"Корни этого уровнения x1=2  x2=1\r\n"_s;
-    const QString record = formatRecord(RecordKind::Real, kRealExample);
-    EXPECT_EQ(record, expected);
+    const QString record = formatRecord(kRealRoots.coefficients, kRealRoots.result);
+    EXPECT_EQ(record, kRealRoots.record);
     const QByteArray bytes = encodeAnsi(record);
-    EXPECT_EQ(bytes.size(), 279);
-    EXPECT_EQ(bytes, cp1251(expected));
+    EXPECT_EQ(bytes.size(), kRealRoots.recordBytes);
+    EXPECT_EQ(bytes, cp1251(kRealRoots.record));
     EXPECT_TRUE(bytes.startsWith(QByteArray::fromHex("D0E5F8E5EDE8E520F3F0EEE2EDE5EDE8FF0D0A")));
 }
 
 TEST(FormatRecord, ComplexRecordIsTheSixLinesOf341Bytes)
 {
-    const QString expected = u"Решение уровнения\r\n"
-                             "уровнение которое вы решали имело вид:1x(квадрат)2x5\r\n"
-                             "дискриминант этого уровнения равен-16 "
-                             "(Уровнение решалось с помощью компелексных чисел)\r\n"_s
-                             + kFormula
-                             + u"Корни этого уровнения:  \r\n"
-                               "x1 =-1+2i\r\n"
-                               "x2=-1-2i\r\n"_s;
-    const QString record = formatRecord(RecordKind::Complex, kComplexExample);
-    EXPECT_EQ(record, expected);
+    const QString record = formatRecord(kComplexRoots.coefficients, kComplexRoots.result);
+    EXPECT_EQ(record, kComplexRoots.record);
     const QByteArray bytes = encodeAnsi(record);
-    EXPECT_EQ(bytes.size(), 341);
-    EXPECT_EQ(bytes, cp1251(expected));
+    EXPECT_EQ(bytes.size(), kComplexRoots.recordBytes);
+    EXPECT_EQ(bytes, cp1251(kComplexRoots.record));
 }
 
 TEST(FormatRecord, WritesTheBoxTextsUnchangedAndTheDiscriminantBetweenItsMarks)
 {
+    const auto real = [](std::int32_t d, const QString &x1, const QString &x2) {
+        return SolveResult{SolveOutcome::RealRoots, d, x1, x2};
+    };
     struct Case {
-        RecordFields fields;
+        Coefficients typed;
+        SolveResult result;
         int line; // 0-based
         QString text;
     };
     const Case cases[] = {
-        {{u" 1"_s, u"-3"_s, u"2"_s, 1, u"2"_s, u"1"_s},
+        {{u" 1"_s, u"-3"_s, u"2"_s},
+         real(1, u"2"_s, u"1"_s),
          1,
          u"уровнение которое вы решали имело вид: 1x(квадрат)-3x2"_s},
-        {{u"1"_s, u"2,5"_s, u"1"_s, 2, u"0"_s, u"-2"_s},
+        {{u"1"_s, u"2,5"_s, u"1"_s},
+         real(2, u"0"_s, u"-2"_s),
          1,
          u"уровнение которое вы решали имело вид:1x(квадрат)2,5x1"_s},
-        {{u"1"_s, u"3"_s, u"2"_s, 1, u"-1"_s, u"-2"_s},
+        {{u"1"_s, u"3"_s, u"2"_s},
+         real(1, u"-1"_s, u"-2"_s),
          1,
          u"уровнение которое вы решали имело вид:1x(квадрат)3x2"_s},
-        {{u"1"_s, u"2"_s, u"1"_s, 0, u"-1"_s, u"-1"_s}, 2, u"дискриминант этого уровнения равен 0 "_s},
-        {{u"1"_s, u"0"_s, u"0"_s, 2147483647, u"0"_s, u"0"_s},
+        {{u"1"_s, u"2"_s, u"1"_s}, real(0, u"-1"_s, u"-1"_s), 2, u"дискриминант этого уровнения равен 0 "_s},
+        {{u"1"_s, u"0"_s, u"0"_s},
+         real(2147483647, u"0"_s, u"0"_s),
          2,
          u"дискриминант этого уровнения равен 2147483647 "_s},
     };
     for (const Case &c : cases) {
-        const QStringList lines = formatRecord(RecordKind::Real, c.fields).split(u"\r\n"_s);
+        const QStringList lines = formatRecord(c.typed, c.result).split(u"\r\n"_s);
         ASSERT_EQ(lines.size(), 5); // four lines, each ended
         EXPECT_EQ(lines[c.line], c.text);
         EXPECT_TRUE(lines.last().isEmpty());
     }
 
-    RecordFields extreme = kComplexExample;
+    SolveResult extreme = kComplexRoots.result;
     extreme.discriminant = -2147483647 - 1;
-    EXPECT_TRUE(formatRecord(RecordKind::Complex, extreme).contains(u"равен-2147483648 (Уровнение"_s));
+    EXPECT_TRUE(formatRecord(kComplexRoots.coefficients, extreme).contains(u"равен-2147483648 (Уровнение"_s));
+}
+
+// Only a solve that gave roots has a record: the log is not even created.
+TEST(FormatRecord, OutcomesWithoutRootsHaveNoRecord)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    SolutionLog log(dir.filePath(u"zorkun/tempa.dat"_s));
+    for (const SolveOutcome outcome :
+         {SolveOutcome::Failure, SolveOutcome::TooLarge, SolveOutcome::NoRealRoots}) {
+        const SolveResult result{outcome, 1, u"2"_s, u"1"_s};
+        EXPECT_EQ(formatRecord(kRealRoots.coefficients, result), QString());
+        EXPECT_FALSE(log.append(kRealRoots.coefficients, result));
+    }
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(u"zorkun"_s)));
 }
 
 // ---- The log file ----------------------------------------------------------
@@ -169,8 +177,8 @@ protected:
         ASSERT_EQ(file.write(bytes), bytes.size());
     }
 
-    const QByteArray m_real = encodeAnsi(formatRecord(RecordKind::Real, kRealExample));
-    const QByteArray m_complex = encodeAnsi(formatRecord(RecordKind::Complex, kComplexExample));
+    const QByteArray m_real = test::recordInLog(kRealRoots);
+    const QByteArray m_complex = test::recordInLog(kComplexRoots);
 
 private:
     QTemporaryDir m_dir;
@@ -179,7 +187,7 @@ private:
 TEST_F(SolutionLogFile, FirstAppendCreatesTheOwnerOnlyFolderAndTheFile)
 {
     SolutionLog log(logPath());
-    ASSERT_TRUE(log.append(RecordKind::Real, kRealExample));
+    ASSERT_TRUE(log.append(kRealRoots.coefficients, kRealRoots.result));
 
     EXPECT_EQ(contents(logPath()), m_real);
     struct stat info {};
@@ -190,8 +198,8 @@ TEST_F(SolutionLogFile, FirstAppendCreatesTheOwnerOnlyFolderAndTheFile)
 TEST_F(SolutionLogFile, AppendsRecordsBackToBackAndReadsThemAsItems)
 {
     SolutionLog log(logPath());
-    ASSERT_TRUE(log.append(RecordKind::Real, kRealExample));
-    ASSERT_TRUE(log.append(RecordKind::Complex, kComplexExample));
+    ASSERT_TRUE(log.append(kRealRoots.coefficients, kRealRoots.result));
+    ASSERT_TRUE(log.append(kComplexRoots.coefficients, kComplexRoots.result));
 
     EXPECT_EQ(contents(logPath()), m_real + m_complex);
     const LogItems read = log.readAll();
@@ -230,7 +238,7 @@ TEST_F(SolutionLogFile, RemoveDeletesTheLogAndFailsWhenItIsMissing)
 {
     SolutionLog log(logPath());
     EXPECT_FALSE(log.remove());
-    ASSERT_TRUE(log.append(RecordKind::Real, kRealExample));
+    ASSERT_TRUE(log.append(kRealRoots.coefficients, kRealRoots.result));
     EXPECT_TRUE(log.remove());
     EXPECT_FALSE(QFileInfo::exists(logPath()));
     EXPECT_FALSE(log.remove());
@@ -241,7 +249,7 @@ TEST_F(SolutionLogFile, AppendToAPathThatIsAFolderFailsAndLeavesNothing)
 {
     ASSERT_TRUE(QDir().mkpath(logPath()));
     SolutionLog log(logPath());
-    EXPECT_FALSE(log.append(RecordKind::Real, kRealExample));
+    EXPECT_FALSE(log.append(kRealRoots.coefficients, kRealRoots.result));
     EXPECT_TRUE(QDir(logPath()).isEmpty());
     EXPECT_FALSE(log.remove()); // a folder is not deleted as the log
     EXPECT_TRUE(QFileInfo(logPath()).isDir());
@@ -251,7 +259,7 @@ TEST_F(SolutionLogFile, AppendBelowAPlainFileFails)
 {
     write(tempPath(u"plain"_s), "x");
     SolutionLog log(tempPath(u"plain/zorkun/tempa.dat"_s));
-    EXPECT_FALSE(log.append(RecordKind::Real, kRealExample));
+    EXPECT_FALSE(log.append(kRealRoots.coefficients, kRealRoots.result));
     EXPECT_EQ(contents(tempPath(u"plain"_s)), "x");
 }
 
@@ -259,25 +267,25 @@ TEST_F(SolutionLogFile, AWriteThatFailsIsReported)
 {
     if (!QFileInfo::exists(u"/dev/full"_s))
         GTEST_SKIP() << "no /dev/full";
-    EXPECT_FALSE(SolutionLog(u"/dev/full"_s).append(RecordKind::Real, kRealExample));
+    EXPECT_FALSE(SolutionLog(u"/dev/full"_s).append(kRealRoots.coefficients, kRealRoots.result));
 }
 
 TEST_F(SolutionLogFile, AShortWriteIsCutBackSoNoPartialRecordRemains)
 {
     SolutionLog log(logPath());
-    ASSERT_TRUE(log.append(RecordKind::Real, kRealExample));
+    ASSERT_TRUE(log.append(kRealRoots.coefficients, kRealRoots.result));
 
     bool appended = true;
     {
         test::FileSizeLimit limit(static_cast<rlim_t>(m_real.size()) + 100);
         ASSERT_TRUE(limit.active());
-        appended = log.append(RecordKind::Complex, kComplexExample);
+        appended = log.append(kComplexRoots.coefficients, kComplexRoots.result);
     }
     EXPECT_FALSE(appended);
     EXPECT_EQ(contents(logPath()), m_real);
 
     // The log goes on working afterwards.
-    EXPECT_TRUE(log.append(RecordKind::Complex, kComplexExample));
+    EXPECT_TRUE(log.append(kComplexRoots.coefficients, kComplexRoots.result));
     EXPECT_EQ(contents(logPath()), m_real + m_complex);
 }
 
@@ -305,7 +313,7 @@ TEST_F(SolutionLogFile, APathThatIsNoRegularFileIsALogThatCannotBeOpened)
         ASSERT_TRUE(QDir().mkpath(dataFolder()));
         ASSERT_TRUE(c.make(logPath()));
         SolutionLog log(logPath());
-        EXPECT_FALSE(log.append(RecordKind::Real, kRealExample));
+        EXPECT_FALSE(log.append(kRealRoots.coefficients, kRealRoots.result));
         LogExtent consumed;
         EXPECT_EQ(log.readAll(consumed), (LogItems{{}, false}));
         EXPECT_FALSE(log.removeRead(consumed));
@@ -320,7 +328,7 @@ TEST_F(SolutionLogFile, APathThatIsNoRegularFileIsALogThatCannotBeOpened)
 TEST_F(SolutionLogFile, RemoveReadDeletesOnlyWhatTheReadingConsumed)
 {
     const QByteArray other =
-        encodeAnsi(formatRecord(RecordKind::Real, {u"1"_s, u"0"_s, u"-4"_s, 16, u"2"_s, u"-2"_s}));
+        encodeAnsi(formatRecord({u"1"_s, u"0"_s, u"-4"_s}, {SolveOutcome::RealRoots, 16, u"2"_s, u"-2"_s}));
     ASSERT_GT(other.size(), m_real.size());
     struct Case {
         const char *name;
@@ -333,28 +341,28 @@ TEST_F(SolutionLogFile, RemoveReadDeletesOnlyWhatTheReadingConsumed)
         {"an empty log", {}, [](SolutionLog &) {}, std::nullopt},
         {"records appended since", m_real,
          [](SolutionLog &log) {
-             log.append(RecordKind::Complex, kComplexExample);
-             log.append(RecordKind::Real, kRealExample);
+             log.append(kComplexRoots.coefficients, kComplexRoots.result);
+             log.append(kRealRoots.coefficients, kRealRoots.result);
          },
          m_complex + m_real},
         {"a record appended to an empty log",
          {},
-         [](SolutionLog &log) { log.append(RecordKind::Real, kRealExample); },
+         [](SolutionLog &log) { log.append(kRealRoots.coefficients, kRealRoots.result); },
          m_real},
         {"deleted and written anew", m_real,
          [](SolutionLog &log) {
              log.remove();
-             log.append(RecordKind::Real, kRealExample);
-             log.append(RecordKind::Complex, kComplexExample);
+             log.append(kRealRoots.coefficients, kRealRoots.result);
+             log.append(kComplexRoots.coefficients, kComplexRoots.result);
          },
          m_real + m_complex},
         {"deleted by another showing that read more", m_real,
          [this](SolutionLog &log) {
-             log.append(RecordKind::Complex, kComplexExample);
+             log.append(kComplexRoots.coefficients, kComplexRoots.result);
              LogExtent more;
              ASSERT_TRUE(log.readAll(more).ok);
              ASSERT_TRUE(log.removeRead(more));
-             log.append(RecordKind::Real, kRealExample);
+             log.append(kRealRoots.coefficients, kRealRoots.result);
          },
          m_real},
         // The same file, the same length, other bytes.
@@ -382,11 +390,11 @@ TEST_F(SolutionLogFile, RemoveReadDeletesOnlyWhatTheReadingConsumed)
 TEST_F(SolutionLogFile, TheLogRewrittenWithTheLaterRecordsKeepsItsAccess)
 {
     SolutionLog log(logPath());
-    ASSERT_TRUE(log.append(RecordKind::Real, kRealExample));
+    ASSERT_TRUE(log.append(kRealRoots.coefficients, kRealRoots.result));
     ASSERT_EQ(::chmod(QFile::encodeName(logPath()).constData(), 0640), 0);
     LogExtent consumed;
     ASSERT_TRUE(log.readAll(consumed).ok);
-    ASSERT_TRUE(log.append(RecordKind::Complex, kComplexExample));
+    ASSERT_TRUE(log.append(kComplexRoots.coefficients, kComplexRoots.result));
     ASSERT_TRUE(log.removeRead(consumed));
     struct stat info {};
     ASSERT_EQ(::stat(QFile::encodeName(logPath()).constData(), &info), 0);
@@ -398,7 +406,7 @@ TEST_F(SolutionLogFile, IsAtKnowsTheLogByAnyOfItsNames)
 {
     SolutionLog log(logPath());
     EXPECT_TRUE(log.isAt(dataFolder() + u"/./../zorkun//tempa.dat"_s)) << "before the log exists";
-    ASSERT_TRUE(log.append(RecordKind::Real, kRealExample));
+    ASSERT_TRUE(log.append(kRealRoots.coefficients, kRealRoots.result));
     ASSERT_EQ(
         ::link(QFile::encodeName(logPath()).constData(), QFile::encodeName(tempPath(u"hard"_s)).constData()),
         0);
@@ -423,13 +431,13 @@ TEST_F(SolutionLogFile, AFailedFirstAppendLeavesNoLog)
     for (const rlim_t bytes : {rlim_t{0}, rlim_t{100}}) {
         test::FileSizeLimit limit(bytes);
         ASSERT_TRUE(limit.active());
-        EXPECT_FALSE(log.append(RecordKind::Real, kRealExample));
+        EXPECT_FALSE(log.append(kRealRoots.coefficients, kRealRoots.result));
         EXPECT_FALSE(QFileInfo::exists(logPath())) << "limit " << bytes;
     }
     write(logPath(), {});
     {
         test::FileSizeLimit limit(100);
-        EXPECT_FALSE(log.append(RecordKind::Real, kRealExample));
+        EXPECT_FALSE(log.append(kRealRoots.coefficients, kRealRoots.result));
     }
     EXPECT_TRUE(QFileInfo::exists(logPath()));
     EXPECT_EQ(contents(logPath()), QByteArray());

@@ -3,22 +3,22 @@
 #pragma once
 
 #include "app/main_window_for1.h"
+#include "support/worked_examples.h"
 
 #include <QCoreApplication>
 #include <QFile>
 
 namespace zorkun::test {
 
-// Solve number i of a series: 1x² - 3x + 2 (real roots 2 and 1, a 279-byte
-// record) and, in complex mode, 1x² + 2x + 5 (roots -1±2i, 341 bytes), by
-// turns, each handled like a click would be.
+// Solve number i of a series: the real-roots and the complex-mode worked
+// example by turns, each handled like a click would be.
 inline void solveInTurn(for1 &window, long i)
 {
-    const bool complex = i % 2 == 1;
-    window.Проверка1->setChecked(complex);
-    window.Текст1->setText(QStringLiteral("1"));
-    window.Текст2->setText(complex ? QStringLiteral("2") : QStringLiteral("-3"));
-    window.Текст3->setText(complex ? QStringLiteral("5") : QStringLiteral("2"));
+    const WorkedExample &e = i % 2 == 1 ? kComplexRoots : kRealRoots;
+    window.Проверка1->setChecked(e.complexMode);
+    window.Текст1->setText(e.coefficients.a);
+    window.Текст2->setText(e.coefficients.b);
+    window.Текст3->setText(e.coefficients.c);
     window.SkinButton1->click();
     QCoreApplication::processEvents();
 }

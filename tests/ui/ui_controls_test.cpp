@@ -143,17 +143,30 @@ TEST(FrameBox, CaptionIsSetIntoTheTopLine)
 TEST(PictureRotation, FirstFrameShowsForTwoIntervalsThenTheFramesAlternate)
 {
     QWidget window;
-    QPixmap red(32, 32), black(32, 32);
-    red.fill(Qt::red);
-    black.fill(Qt::black);
-    QLabel *i = pictureImage(&window, QStringLiteral("i"), QRect(0, 0, 25, 33), QStringLiteral("Дискета"));
-    QLabel *holder1 = pictureHolder(&window, QStringLiteral("Рисунок1"), QRect(), red);
-    QLabel *holder2 = pictureHolder(&window, QStringLiteral("Рисунок2"), QRect(), black);
-    PictureRotation rotation(i, holder1, holder2);
+    int ticks = 0;
+    PictureRotation rotation(&window,
+                             {QStringLiteral("i"),
+                              QRect(0, 0, 25, 33),
+                              QStringLiteral("Дискета"),
+                              {QStringLiteral("Рисунок1"), QRect(), QStringLiteral(":/icons/zorkun-16.png")},
+                              {QStringLiteral("Рисунок2"), QRect(), QStringLiteral(":/icons/zorkun-22.png")},
+                              QStringLiteral("Часы1"),
+                              100},
+                             [&] { ++ticks; });
+    const auto [i, holder1, holder2, timer] = rotation.controls();
+    const QPixmap red = holder1->pixmap(), black = holder2->pixmap();
+    ASSERT_EQ(red.size(), QSize(16, 16));
+    ASSERT_EQ(black.size(), QSize(22, 22));
+    EXPECT_EQ(timer->objectName(), QStringLiteral("Часы1"));
+    EXPECT_EQ(timer->interval(), 100);
+    EXPECT_TRUE(timer->isActive());
+    ASSERT_TRUE(QMetaObject::invokeMethod(timer, "timeout"));
+    EXPECT_EQ(ticks, 1) << "a tick goes to the window's handler";
 
     const auto shows = [](QLabel *label) { return label->pixmap().cacheKey(); };
     rotation.load();
     EXPECT_EQ(shows(i), red.cacheKey());
+    EXPECT_EQ(i->accessibleName(), QStringLiteral("Дискета"));
     EXPECT_FALSE(holder1->isVisibleTo(&window));
 
     // i, holder 1, holder 2 after each step.

@@ -1,0 +1,28 @@
+#include "ui/fixed_window.h"
+
+#include "ui/pictures.h"
+
+namespace zorkun::ui {
+
+void setFixedFrame(QWidget *window, const QString &title)
+{
+    window->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                           | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    window->setWindowTitle(title);
+}
+
+std::unique_ptr<QWidget> makeFixedWindow(const FixedWindowDesign &design)
+{
+    // No parent: a top-level window of its own.
+    auto window = std::make_unique<QWidget>();
+    window->setObjectName(design.name);
+    window->setWindowIcon(programIcon());
+    setFixedFrame(window.get(), design.title);
+    window->setFixedSize(design.clientSize);
+    // setGeometry places the client area, without the frame.
+    if (design.clientOnScreen)
+        window->setGeometry(QRect(*design.clientOnScreen, design.clientSize));
+    return window;
+}
+
+} // namespace zorkun::ui

@@ -1,0 +1,32 @@
+// A top-level window of a design that the user cannot resize: the program
+// icon, a title bar with system menu and close box but no minimise or
+// maximise box, a client area of the design's size, opened where the design
+// puts it.
+#pragma once
+
+#include <QPoint>
+#include <QSize>
+#include <QString>
+#include <QWidget>
+#include <memory>
+#include <optional>
+
+namespace zorkun::ui {
+
+struct FixedWindowDesign {
+    QString name; // the window's objectName
+    QString title;
+    QSize clientSize;
+    // Where the client area's top-left corner opens on the screen; none: where
+    // the window system places the window.
+    std::optional<QPoint> clientOnScreen;
+};
+
+// The frame of a fixed window: title bar, system menu and close box, no
+// minimise or maximise box.
+void setFixedFrame(QWidget *window, const QString &title);
+
+// A new window of the design, not yet shown.
+[[nodiscard]] std::unique_ptr<QWidget> makeFixedWindow(const FixedWindowDesign &design);
+
+} // namespace zorkun::ui
