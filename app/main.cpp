@@ -3,6 +3,7 @@
 #include "app/data_location.h"
 #include "app/file_size_signal.h"
 #include "app/main_window_for1.h"
+#include "app/program.h"
 #include "app/qt_translation.h"
 #include "app/regional_settings.h"
 #include "app/start_up_failure.h"
@@ -35,8 +36,7 @@ int main(int argc, char *argv[])
     zorkun::ui::installDesignFonts();
     const zorkun::ui::CaretBlinkTimeout caretBlink; // an idle program does not wake for the caret
 
-    zorkun::WindowObject::setLastWindowUnloaded([] { QCoreApplication::quit(); });
-    zorkun::for1 mainWindow(zorkun::solutionLogPath(), zorkun::userLocale());
-    mainWindow.Show();
+    zorkun::Program program(zorkun::solutionLogPath(), zorkun::userLocale());
+    program.main().Show();
     return QApplication::exec();
 }
