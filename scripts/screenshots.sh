@@ -5,8 +5,11 @@
 # would, and saves each window with its frame in docs/screenshots/ (or the
 # folder given). Two runs at once do not collide: each has a display of its
 # own, and they take turns at the build.
-# Usage: scripts/screenshots.sh [FOLDER]
+# ZORKUN_SCALE=2 makes them at twice the pixel density (QT_SCALE_FACTOR),
+# on a screen twice as large.
+# Usage: [ZORKUN_SCALE=2] scripts/screenshots.sh [FOLDER]
 set -euo pipefail
+scale=${ZORKUN_SCALE:-1}
 out=${1:+$(realpath -m "$1")}
 cd "$(dirname "$0")/.."
 out=${out:-docs/screenshots}
@@ -23,12 +26,12 @@ source scripts/xvfb.sh
 data=$(mktemp -d)
 app= wm=
 trap 'kill $app $wm 2>/dev/null || true; stop_xvfb; rm -rf "$data"' EXIT
-start_xvfb 800x600x24
+start_xvfb $((800 * scale))x$((600 * scale))x24
 openbox >/dev/null 2>&1 &
 wm=$!
 sleep 1
 
-XDG_DATA_HOME=$data LANG=C.UTF-8 build/release/app/zorkun &
+XDG_DATA_HOME=$data LANG=C.UTF-8 QT_SCALE_FACTOR=$scale build/release/app/zorkun &
 app=$!
 
 window() { xdotool search --sync --onlyvisible --name "$1" | head -1; }
@@ -48,8 +51,8 @@ xdotool windowactivate --sync "$main"
 # Clicks go to the design's places, in pixels of the client area, which lies
 # below the menu bar.
 eval "$(xdotool getwindowgeometry --shell "$main")"
-menu_h=$((HEIGHT - 218))
-click() { xdotool mousemove --window "$main" "$1" $(($2 + menu_h)) click 1; sleep 0.2; }
+menu_h=$((HEIGHT - 218 * scale))
+click() { xdotool mousemove --window "$main" $(($1 * scale)) $(($2 * scale + menu_h)) click 1; sleep 0.2; }
 enter() { click "$1" "$2"; keys ctrl+a; type_text "$3"; }
 solve() { click 200 148; }
 # x² − 3x + 2 = 0, then x² + 2x + 5 = 0 in complex mode, and the clock on.
@@ -68,9 +71,9 @@ main=$(window "Зоркун квадратных")
 xdotool windowactivate --sync "$main"
 
 # The menu: "файл" at the left of the bar, "  О программе" beside it.
-xdotool mousemove --window "$main" 16 10 click 1; sleep 0.3; keys Down Return
+xdotool mousemove --window "$main" $((16 * scale)) $((10 * scale)) click 1; sleep 0.3; keys Down Return
 shot "Формулы" formulas-window.png
 xdotool windowactivate --sync "$main"
-xdotool mousemove --window "$main" 80 10 click 1
+xdotool mousemove --window "$main" $((80 * scale)) $((10 * scale)) click 1
 shot "О программе" about-window.png
 
