@@ -24,6 +24,8 @@ public:
     // label in the substitute faces too.
     static inline const QString kContactAddress = QStringLiteral("mail@example.org");
 
+    using WindowObject::WindowObject;
+
     // Controls, valid while the window is loaded.
     QPointer<QLabel> i, SkinLabel1, SkinLabel2, SkinLabel3, SkinLabel4;
     QPointer<QPushButton> Комманда1;

@@ -1,5 +1,8 @@
 #include "app/detail_window_b.h"
 
+#include "app/main_window_for1.h"
+#include "app/program.h"
+
 #include "solver/saved_solution.h"
 #include "ui/design.h"
 #include "ui/fixed_window.h"
@@ -29,7 +32,7 @@ const PictureRotationDesign kFloppy = {
 
 } // namespace
 
-b::b(WindowObject &mainWindow, SolutionLog &log) : m_main(mainWindow), m_log(log) {}
+b::b(Program &program) : WindowObject(program), m_main(program.main()), m_log(program.log()) {}
 
 b::~b() = default;
 

@@ -28,7 +28,7 @@ namespace zorkun {
 
 class b : public WindowObject {
 public:
-    b(WindowObject &mainWindow, SolutionLog &log);
+    explicit b(Program &program);
     ~b() override;
 
     // Controls, valid while the window is loaded.

@@ -13,6 +13,8 @@ namespace zorkun {
 
 class форма : public WindowObject {
 public:
+    using WindowObject::WindowObject;
+
     // Controls, valid while the window is loaded.
     QPointer<QLabel> Метка1, Метка2;
     QPointer<QPushButton> К1;

@@ -4,6 +4,7 @@
 #include "app/detail_window_b.h"
 #include "app/formulas_window_forma.h"
 #include "app/message_box.h"
+#include "app/program.h"
 #include "app/regional_settings.h"
 #include "solver/numeric_text.h"
 #include "solver/solve.h"
@@ -105,13 +106,11 @@ QWidget *make(QWidget *parent, const Control &c)
 
 } // namespace
 
-for1::for1(const QString &logPath, const QLocale &locale, Clock clock)
-    : m_log(logPath), m_locale(withProgramConventions(locale)), m_separator(decimalSeparator(m_locale)),
-      m_clock(std::move(clock))
+for1::for1(Program &program)
+    : WindowObject(program), m_log(program.log()), m_locale(program.locale()),
+      m_separator(program.decimalSeparator())
 {
 }
-
-for1::~for1() = default;
 
 std::unique_ptr<QWidget> for1::create()
 {
@@ -289,9 +288,7 @@ void for1::SkinButton3_Click()
     // Reading a big log and laying out its text take a while: a busy cursor
     // from the click until b is shown.
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    if (!m_b)
-        m_b = std::make_unique<b>(*this, m_log);
-    m_b->Show();
+    program().detail().Show();
     QApplication::restoreOverrideCursor();
 }
 
@@ -301,7 +298,7 @@ void for1::SkinButton3_Click()
 void for1::Часы1_Timer()
 {
     if (Проверка2->checkState() != Qt::Unchecked) {
-        const QTime now = m_clock();
+        const QTime now = program().now();
         Метка8->setText(longTimeText(now, m_locale));
         Часы1->start(1000 - now.msec() + kBoundarySlackMs);
     } else {
@@ -312,9 +309,7 @@ void for1::Часы1_Timer()
 
 void for1::а_Click()
 {
-    if (!m_форма)
-        m_форма = std::make_unique<форма>();
-    m_форма->Show();
+    program().formulas().Show();
 }
 
 void for1::ыы_Click()
@@ -324,9 +319,7 @@ void for1::ыы_Click()
 
 void for1::abo_Click()
 {
-    if (!m_a)
-        m_a = std::make_unique<a>();
-    m_a->Show();
+    program().about().Show();
 }
 
 } // namespace zorkun

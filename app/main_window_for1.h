@@ -1,7 +1,8 @@
 // The main window: coefficient entry, complex mode, the Solve, Clear and
 // Detailed solution commands, the clock display and the menu. The handlers
 // are a few lines each: the computation is solveQuadratic(), the file is the
-// SolutionLog, the other windows are objects of their own made at first use.
+// run's SolutionLog, the other windows are the run's objects, made at first
+// use (Program).
 #pragma once
 
 #include "app/window_object.h"
@@ -15,24 +16,13 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
-#include <QTime>
 #include <QTimer>
-#include <functional>
-#include <memory>
 
 namespace zorkun {
 
-class a;
-class b;
-class форма;
-
 class for1 : public WindowObject {
 public:
-    using Clock = std::function<QTime()>;
-
-    explicit for1(const QString &logPath, const QLocale &locale = QLocale::system(),
-                  Clock clock = &QTime::currentTime);
-    ~for1() override;
+    explicit for1(Program &program);
 
     // Controls, valid while the window is loaded.
     QPointer<QMenuBar> menuBar;
@@ -54,12 +44,6 @@ public:
     void ыы_Click();          // exit
     void abo_Click();         // About window
 
-    [[nodiscard]] SolutionLog &log() { return m_log; }
-    // The other windows, once made (nullptr before their first use).
-    [[nodiscard]] b *detailWindow() const { return m_b.get(); }
-    [[nodiscard]] a *aboutWindow() const { return m_a.get(); }
-    [[nodiscard]] форма *formulasWindow() const { return m_форма.get(); }
-
 protected:
     std::unique_ptr<QWidget> create() override;
 
@@ -71,13 +55,10 @@ private:
     void blank(std::initializer_list<QLineEdit *> boxes);
     void announceRoots();
 
-    SolutionLog m_log;
-    QLocale m_locale;
+    // The run's, for the handlers.
+    SolutionLog &m_log;
+    const QLocale &m_locale;
     QChar m_separator;
-    Clock m_clock;
-    std::unique_ptr<b> m_b;
-    std::unique_ptr<a> m_a;
-    std::unique_ptr<форма> m_форма;
 };
 
 } // namespace zorkun

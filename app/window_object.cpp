@@ -1,5 +1,7 @@
 #include "app/window_object.h"
 
+#include "app/program.h"
+
 #include "ui/screen_reader.h"
 
 #include <QCloseEvent>
@@ -7,15 +9,6 @@
 #include <QTimer>
 
 namespace zorkun {
-
-namespace {
-int g_loaded = 0;
-std::function<void()> &lastWindowHandler()
-{
-    static std::function<void()> handler;
-    return handler;
-}
-} // namespace
 
 // Turns a close request from the window's frame into the window's own
 // handler; the window is destroyed by Unload(), never by Qt's close.
@@ -37,12 +30,15 @@ private:
     WindowObject *m_owner;
 };
 
-WindowObject::WindowObject() : m_watcher(std::make_unique<CloseWatcher>(this)) {}
+WindowObject::WindowObject(Program &program)
+    : m_program(program), m_watcher(std::make_unique<CloseWatcher>(this))
+{
+}
 
 WindowObject::~WindowObject()
 {
     if (isLoaded()) {
-        --g_loaded;
+        m_program.windowDestroyed();
         delete m_window.data();
     }
 }
@@ -58,7 +54,7 @@ void WindowObject::Show()
     // Every window is shown to a screen reader as the program's own view.
     ui::installScreenReaderView();
     m_window = create().release();
-    ++g_loaded;
+    m_program.windowLoaded();
     m_window->installEventFilter(m_watcher.get());
     Form_Load();
     // The load step may have unloaded the window again.
@@ -91,18 +87,7 @@ void WindowObject::Unload()
     // Deferred: Unload() is usually called from a handler of the window's
     // own controls, which must not be destroyed under it.
     window->deleteLater();
-    if (--g_loaded == 0 && lastWindowHandler())
-        lastWindowHandler()();
-}
-
-void WindowObject::setLastWindowUnloaded(std::function<void()> handler)
-{
-    lastWindowHandler() = std::move(handler);
-}
-
-int WindowObject::loadedCount()
-{
-    return g_loaded;
+    m_program.windowUnloaded();
 }
 
 } // namespace zorkun

@@ -2,21 +2,23 @@
 // creates its on-screen window when shown: Show() builds the window from its
 // design values, runs its load step and shows it, or only brings an open one
 // to the front. Unload() destroys the on-screen window with its controls and
-// timers; the object, and what it holds, stays. The program ends when no
-// window is loaded any more.
+// timers; the object, and what it holds, stays. Each object belongs to one
+// Program, which counts the loaded windows: the program ends when no window
+// is loaded any more.
 #pragma once
 
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
-#include <functional>
 #include <memory>
 
 namespace zorkun {
 
+class Program;
+
 class WindowObject {
 public:
-    WindowObject();
+    explicit WindowObject(Program &program);
     virtual ~WindowObject();
     WindowObject(const WindowObject &) = delete;
     WindowObject &operator=(const WindowObject &) = delete;
@@ -30,11 +32,8 @@ public:
     // The on-screen window while loaded, else nullptr.
     [[nodiscard]] QWidget *window() const { return m_window.data(); }
 
-    // Called once the last loaded window of the program has been unloaded.
-    static void setLastWindowUnloaded(std::function<void()> handler);
-    [[nodiscard]] static int loadedCount();
-
 protected:
+    [[nodiscard]] Program &program() const { return m_program; }
     // Builds the on-screen window with its design values.
     virtual std::unique_ptr<QWidget> create() = 0;
     // The load step, after creation and before the window is shown.
@@ -44,6 +43,7 @@ protected:
 
 private:
     class CloseWatcher;
+    Program &m_program;
     QPointer<QWidget> m_window;
     std::unique_ptr<CloseWatcher> m_watcher;
 };

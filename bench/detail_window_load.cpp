@@ -11,6 +11,7 @@
 // Offscreen, with the program's fonts.
 #include "app/detail_window_b.h"
 #include "app/main_window_for1.h"
+#include "app/program.h"
 #include "solver/codepage.h"
 #include "solver/solution_log.h"
 #include "support/worked_examples.h"
@@ -87,7 +88,8 @@ void report(const char *what, double ms, long baseKiB)
 // The Detailed solution command of a fresh main window, until b is shown.
 void showWindow(const QString &path, const char *what)
 {
-    for1 main(path);
+    Program program(path);
+    for1 &main = program.main();
     const long base = resetPeakKiB();
     QElapsedTimer timer;
     timer.start();

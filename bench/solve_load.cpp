@@ -7,6 +7,7 @@
 //   zorkun_solve_load [COUNT]
 #include "support/solve_load.h"
 #include "app/main_window_for1.h"
+#include "app/program.h"
 #include "ui/fonts.h"
 
 #include <QApplication>
@@ -34,7 +35,8 @@ int main(int argc, char **argv)
 
     QTemporaryDir dir;
     const QString logPath = dir.filePath(u"zorkun/tempa.dat"_s);
-    for1 window(logPath, QLocale(QLocale::Russian, QLocale::Russia));
+    Program program(logPath, QLocale(QLocale::Russian, QLocale::Russia));
+    for1 &window = program.main();
     window.Show();
 
     QElapsedTimer timer;

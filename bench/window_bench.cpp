@@ -4,6 +4,7 @@
 // Offscreen, with the program's fonts.
 #include "app/detail_window_b.h"
 #include "app/main_window_for1.h"
+#include "app/program.h"
 #include "solver/codepage.h"
 #include "solver/solution_log.h"
 #include "support/worked_examples.h"
@@ -56,7 +57,7 @@ void dropDeferredDeletes()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// The Detailed solution command of a fresh main window object: b is made,
+// The Detailed solution command of a fresh run's main window object: b is made,
 // created, loaded (read-all, items collected, text set) and shown. A fresh
 // object each time, since b's collected text grows with every showing.
 void showDetailWindow(benchmark::State &state)
@@ -64,16 +65,17 @@ void showDetailWindow(benchmark::State &state)
     qsizetype shown = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        auto main = std::make_unique<for1>(logPath());
+        auto program = std::make_unique<Program>(logPath());
+        for1 &main = program->main();
         state.ResumeTiming();
 
-        main->SkinButton3_Click();
+        main.SkinButton3_Click();
 
         state.PauseTiming();
-        b *window = main->detailWindow();
+        b *window = program->detailWindow();
         shown = window->shownText().size();
         window->Unload();
-        main.reset();
+        program.reset();
         dropDeferredDeletes();
         state.ResumeTiming();
     }

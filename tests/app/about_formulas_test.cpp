@@ -7,10 +7,10 @@
 #include "app/main_window_for1.h"
 
 #include "support/design_check.h"
+#include "support/program_run.h"
 #include <QApplication>
 #include <QImage>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -18,49 +18,34 @@
 namespace zorkun {
 namespace {
 
-class AboutFormulasTest : public ::testing::Test {
+class AboutFormulasTest : public test::ProgramTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
-        WindowObject::setLastWindowUnloaded([this] { ++programEnded; });
-        main.Show();
-        ASSERT_TRUE(main.isLoaded());
-    }
-    void TearDown() override
-    {
-        for (WindowObject *w : {static_cast<WindowObject *>(main.aboutWindow()),
-                                static_cast<WindowObject *>(main.formulasWindow())})
-            if (w)
-                w->Unload();
-        main.Unload();
-        processDeletes();
-        WindowObject::setLastWindowUnloaded({});
+        test::ProgramTest::SetUp();
+        main().Show();
+        ASSERT_TRUE(main().isLoaded());
     }
 
     static void processDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
     форма &formulas()
     {
-        main.а_Click();
-        return *main.formulasWindow();
+        main().а_Click();
+        return *program().formulasWindow();
     }
     a &about()
     {
-        main.abo_Click();
-        return *main.aboutWindow();
+        main().abo_Click();
+        return *program().aboutWindow();
     }
-
-    QTemporaryDir dir;
-    int programEnded = 0;
-    for1 main{dir.filePath(QStringLiteral("zorkun/tempa.dat"))};
 };
 
 // What both windows share: opened by a menu command, closed by a button.
 struct AuxWindow {
     const char *name;
     void (for1::*command)();
-    WindowObject *(*object)(const for1 &);
+    WindowObject *(*object)(const Program &);
     QPushButton *(*button)(WindowObject &);
     QSize clientSize;
 };
@@ -68,12 +53,12 @@ struct AuxWindow {
 const AuxWindow kAuxWindows[] = {
     {"форма",
      &for1::а_Click,
-     [](const for1 &m) -> WindowObject * { return m.formulasWindow(); },
+     [](const Program &p) -> WindowObject * { return p.formulasWindow(); },
      [](WindowObject &w) -> QPushButton * { return static_cast<форма &>(w).К1; },
      {312, 142}},
     {"a",
      &for1::abo_Click,
-     [](const for1 &m) -> WindowObject * { return m.aboutWindow(); },
+     [](const Program &p) -> WindowObject * { return p.aboutWindow(); },
      [](WindowObject &w) -> QPushButton * { return static_cast<a &>(w).Комманда1; },
      {320, 200}},
 };
@@ -261,7 +246,7 @@ TEST_F(AboutFormulasTest, SecondAboutCommandDoesNotRestartTheTiger)
     QWidget *window = about.window();
     QTimer *timer = about.Часы1;
 
-    main.abo_Click();
+    main().abo_Click();
     EXPECT_EQ(about.window(), window);
     EXPECT_EQ(about.Часы1.data(), timer);
     EXPECT_TRUE(timer->isActive());
@@ -272,22 +257,22 @@ TEST_F(AboutFormulasTest, SecondCommandBringsTheOpenWindowToTheFront)
 {
     for (const AuxWindow &aux : kAuxWindows) {
         SCOPED_TRACE(aux.name);
-        (main.*aux.command)();
-        WindowObject &object = *aux.object(main);
+        (main().*aux.command)();
+        WindowObject &object = *aux.object(program());
         QPointer<QWidget> window = object.window();
         QPointer<QPushButton> button = aux.button(object);
         ASSERT_TRUE(window);
         EXPECT_EQ(window->parentWidget(), nullptr);
         EXPECT_EQ(window->windowModality(), Qt::NonModal);
-        EXPECT_TRUE(main.window()->isVisible()) << "the main window stays beside it";
+        EXPECT_TRUE(main().window()->isVisible()) << "the main window stays beside it";
 
-        main.window()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(main.window()));
-        const int loaded = WindowObject::loadedCount();
-        (main.*aux.command)();
+        main().window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(main().window()));
+        const int loaded = program().loadedCount();
+        (main().*aux.command)();
         EXPECT_EQ(object.window(), window.data());
         EXPECT_EQ(aux.button(object), button.data()) << "nothing created again";
-        EXPECT_EQ(WindowObject::loadedCount(), loaded);
+        EXPECT_EQ(program().loadedCount(), loaded);
         EXPECT_TRUE(QTest::qWaitForWindowActive(window));
         EXPECT_EQ(QApplication::focusWidget(), button.data());
     }
@@ -297,8 +282,8 @@ TEST_F(AboutFormulasTest, EscDoesNotCloseEitherWindow)
 {
     for (const AuxWindow &aux : kAuxWindows) {
         SCOPED_TRACE(aux.name);
-        (main.*aux.command)();
-        WindowObject &object = *aux.object(main);
+        (main().*aux.command)();
+        WindowObject &object = *aux.object(program());
         QPushButton *button = aux.button(object);
         QSignalSpy clicked(button, &QPushButton::clicked);
         QTest::keyClick(button, Qt::Key_Escape);
@@ -315,8 +300,8 @@ TEST_F(AboutFormulasTest, ButtonAndCloseBoxUnloadAlikeAndTheNextShowingIsTheDesi
     for (const AuxWindow &aux : kAuxWindows) {
         for (Way way : {Way::Button, Way::CloseBox}) {
             SCOPED_TRACE(std::string(aux.name) + (way == Way::Button ? " by button" : " by close box"));
-            (main.*aux.command)();
-            WindowObject &object = *aux.object(main);
+            (main().*aux.command)();
+            WindowObject &object = *aux.object(program());
             QPointer<QWidget> window = object.window();
             QPointer<QPushButton> button = aux.button(object);
             window->resize(400, 300); // only the formulas window takes this
@@ -328,13 +313,13 @@ TEST_F(AboutFormulasTest, ButtonAndCloseBoxUnloadAlikeAndTheNextShowingIsTheDesi
             EXPECT_FALSE(object.isLoaded());
             EXPECT_EQ(object.window(), nullptr);
             EXPECT_FALSE(window->isVisible());
-            EXPECT_EQ(WindowObject::loadedCount(), 1) << "the main window only";
+            EXPECT_EQ(program().loadedCount(), 1) << "the main window only";
             processDeletes();
             EXPECT_FALSE(window) << "destroyed with its controls";
             EXPECT_FALSE(button);
             EXPECT_EQ(programEnded, 0);
 
-            (main.*aux.command)();
+            (main().*aux.command)();
             ASSERT_TRUE(object.isLoaded());
             EXPECT_NE(object.window(), nullptr);
             EXPECT_EQ(object.window()->size(), aux.clientSize);
@@ -383,14 +368,14 @@ TEST_F(AboutFormulasTest, ProgramEndsWithItsLastWindowNotWithTheMainWindow)
     for (const AuxWindow &aux : kAuxWindows) {
         SCOPED_TRACE(aux.name);
         programEnded = 0;
-        if (!main.isLoaded())
-            main.Show();
-        (main.*aux.command)();
-        WindowObject &object = *aux.object(main);
+        if (!main().isLoaded())
+            main().Show();
+        (main().*aux.command)();
+        WindowObject &object = *aux.object(program());
 
-        main.ыы_Click();
+        main().ыы_Click();
         processDeletes();
-        EXPECT_FALSE(main.isLoaded());
+        EXPECT_FALSE(main().isLoaded());
         EXPECT_EQ(programEnded, 0);
         EXPECT_TRUE(object.isLoaded());
         EXPECT_TRUE(object.window()->isVisible());

@@ -8,11 +8,11 @@
 #include "app/formulas_window_forma.h"
 #include "app/main_window_for1.h"
 #include "support/modal.h"
+#include "support/program_run.h"
 #include "support/worked_examples.h"
 
 #include <QAccessible>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace zorkun {
@@ -75,32 +75,24 @@ QStringList tree(QWidget *window)
     return lines;
 }
 
-class AccessibilityTest : public ::testing::Test {
+class AccessibilityTest : public test::ProgramTest {
 protected:
-    void TearDown() override
+    void SetUp() override
     {
-        for (WindowObject *w : std::initializer_list<WindowObject *>{main.detailWindow(), main.aboutWindow(),
-                                                                     main.formulasWindow(), &main})
-            if (w)
-                w->Unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        test::ProgramTest::SetUp();
+        now = QTime(14, 5, 9);
     }
-
-    QTemporaryDir dir;
-    QTime now{14, 5, 9};
-    for1 main{dir.filePath(u"tempa.dat"_s), QLocale(QLocale::Russian, QLocale::Russia),
-              [this] { return now; }};
 };
 
 TEST_F(AccessibilityTest, WindowsAreWindowsNamedByTheirTitlesAndControlsByWhatTheyShow)
 {
-    main.Show();
-    main.SkinButton3_Click();
-    main.а_Click();
-    main.abo_Click();
-    const b &detail = *main.detailWindow();
-    const a &about = *main.aboutWindow();
-    const форма &formulas = *main.formulasWindow();
+    main().Show();
+    main().SkinButton3_Click();
+    main().а_Click();
+    main().abo_Click();
+    const b &detail = *program().detailWindow();
+    const a &about = *program().aboutWindow();
+    const форма &formulas = *program().formulasWindow();
 
     struct Exposed {
         QObject *object;
@@ -108,9 +100,9 @@ TEST_F(AccessibilityTest, WindowsAreWindowsNamedByTheirTitlesAndControlsByWhatTh
         const char16_t *name;
     };
     const Exposed exposed[] = {
-        {main.window(), QAccessible::Window, u"Зоркун квадратных  уравнений 1.3"},
-        {main.SkinButton1, QAccessible::Button, u" Решить"},
-        {main.x1, QAccessible::EditableText, u" X1="},
+        {main().window(), QAccessible::Window, u"Зоркун квадратных  уравнений 1.3"},
+        {main().SkinButton1, QAccessible::Button, u" Решить"},
+        {main().x1, QAccessible::EditableText, u" X1="},
         {detail.window(), QAccessible::Window, u"Подробное решение"},
         {detail.SkinButton1, QAccessible::Button, u"Да"},
         {detail.SkinButton2, QAccessible::Button, u"Нет"},
@@ -136,14 +128,14 @@ TEST_F(AccessibilityTest, WindowsAreWindowsNamedByTheirTitlesAndControlsByWhatTh
 // shown finds itself at its place among its parent's children.
 TEST_F(AccessibilityTest, DecorationsAndHiddenPictureHoldersAreNotExposed)
 {
-    main.Show();
-    main.SkinButton3_Click();
-    main.а_Click();
-    main.abo_Click();
+    main().Show();
+    main().SkinButton3_Click();
+    main().а_Click();
+    main().abo_Click();
     const QStringList notExposed{u"Форма1"_s, u"Форма2"_s, u"Строка1"_s, u"Рисунок1"_s, u"Рисунок2"_s};
 
-    for (WindowObject *w : std::initializer_list<WindowObject *>{&main, main.detailWindow(),
-                                                                 main.aboutWindow(), main.formulasWindow()}) {
+    for (WindowObject *w : std::initializer_list<WindowObject *>{
+             &main(), program().detailWindow(), program().aboutWindow(), program().formulasWindow()}) {
         SCOPED_TRACE(w->window()->objectName().toStdString());
         const QString shown = tree(w->window()).join(u'\n');
         for (const QString &name : notExposed) {
@@ -151,8 +143,8 @@ TEST_F(AccessibilityTest, DecorationsAndHiddenPictureHoldersAreNotExposed)
         }
         EXPECT_EQ(inconsistentChildren(QAccessible::queryAccessibleInterface(w->window())), QStringList());
     }
-    EXPECT_NE(main.detailWindow()->Рисунок1, nullptr) << "the holders are still there";
-    EXPECT_EQ(tree(main.aboutWindow()->window()),
+    EXPECT_NE(program().detailWindow()->Рисунок1, nullptr) << "the holders are still there";
+    EXPECT_EQ(tree(program().aboutWindow()->window()),
               (QStringList{u"Window О программе [a]"_s, u"  Graphic Голова тигра [i]"_s,
                            u"  StaticText Зоркун уровнений 1.3 [SkinLabel1]"_s,
                            u"  StaticText Автор: Тарховин [SkinLabel2]"_s,
@@ -163,16 +155,16 @@ TEST_F(AccessibilityTest, DecorationsAndHiddenPictureHoldersAreNotExposed)
 
 TEST_F(AccessibilityTest, TheClockLabelIsNamedByTheTimeItShows)
 {
-    main.Show();
-    main.Проверка2->setChecked(true);
-    main.Часы1_Timer();
-    EXPECT_EQ(accessibleName(main.Метка8), u"14:05:09"_s);
+    main().Show();
+    main().Проверка2->setChecked(true);
+    main().Часы1_Timer();
+    EXPECT_EQ(accessibleName(main().Метка8), u"14:05:09"_s);
     now = QTime(14, 5, 10);
-    main.Часы1_Timer();
-    EXPECT_EQ(accessibleName(main.Метка8), u"14:05:10"_s);
-    main.Проверка2->setChecked(false);
-    main.Часы1_Timer();
-    EXPECT_EQ(accessibleName(main.Метка8), QString());
+    main().Часы1_Timer();
+    EXPECT_EQ(accessibleName(main().Метка8), u"14:05:10"_s);
+    main().Проверка2->setChecked(false);
+    main().Часы1_Timer();
+    EXPECT_EQ(accessibleName(main().Метка8), QString());
 }
 
 // After Solve the focused Solve button describes the roots as the boxes show
@@ -182,14 +174,14 @@ TEST_F(AccessibilityTest, TheClockLabelIsNamedByTheTimeItShows)
 TEST_F(AccessibilityTest, SolveDescribesTheRootsOnTheSolveButton)
 {
     MessageBoxAnswerer answerer;
-    main.Show();
+    main().Show();
     const auto solve = [this](const Coefficients &typed, bool complex) {
-        main.Текст1->setText(typed.a);
-        main.Текст2->setText(typed.b);
-        main.Текст3->setText(typed.c);
-        main.Проверка1->setChecked(complex);
-        main.SkinButton1->click();
-        return main.SkinButton1->accessibleDescription();
+        main().Текст1->setText(typed.a);
+        main().Текст2->setText(typed.b);
+        main().Текст3->setText(typed.c);
+        main().Проверка1->setChecked(complex);
+        main().SkinButton1->click();
+        return main().SkinButton1->accessibleDescription();
     };
     const Coefficients &real = test::kRealRoots.coefficients;
     EXPECT_EQ(solve({u"1"_s, u"1"_s, u"1"_s}, true),
@@ -197,8 +189,8 @@ TEST_F(AccessibilityTest, SolveDescribesTheRootsOnTheSolveButton)
     EXPECT_EQ(solve(real, false), u"X1=2 X2=1"_s);
     EXPECT_EQ(solve({u"1"_s, u"1"_s, u"1"_s}, false), QString()) << "no real roots: the boxes are blanked";
     EXPECT_EQ(solve(real, false), u"X1=2 X2=1"_s);
-    main.SkinButton2->click(); // Clear
-    EXPECT_EQ(main.SkinButton1->accessibleDescription(), QString());
+    main().SkinButton2->click(); // Clear
+    EXPECT_EQ(main().SkinButton1->accessibleDescription(), QString());
 }
 
 } // namespace

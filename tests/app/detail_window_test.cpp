@@ -9,6 +9,7 @@
 #include "app/main_window_for1.h"
 #include "solver/codepage.h"
 #include "support/design_check.h"
+#include "support/program_run.h"
 #include "support/worked_examples.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -19,7 +20,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <gtest/gtest.h>
@@ -53,39 +53,27 @@ QString asDisplayed(QString text)
     return text.replace(u"\r\n"_s, u"\n"_s);
 }
 
-class DetailWindowTest : public ::testing::Test {
+class DetailWindowTest : public test::ProgramTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
-        newRun();
+        test::ProgramTest::SetUp();
+        main().Show();
     }
-    void TearDown() override { endRun(); }
 
-    // A new run of the program: a fresh main window object and no window b
+    // A new run of the program with its main window shown and no window b
     // yet; the log and the folder stay.
     void newRun()
     {
-        endRun();
-        main = std::make_unique<for1>(logPath, QLocale(QLocale::Russian, QLocale::Russia));
-        main->Show();
-    }
-    void endRun()
-    {
-        if (!main)
-            return;
-        if (b *w = main->detailWindow())
-            w->Unload();
-        main->Unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        main.reset();
+        test::ProgramTest::newRun();
+        main().Show();
     }
 
     // The Detailed solution command.
     b &showDetail()
     {
-        main->SkinButton3->click();
-        return *main->detailWindow();
+        main().SkinButton3->click();
+        return *program().detailWindow();
     }
 
     void writeLog(const QByteArray &bytes)
@@ -95,7 +83,10 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         ASSERT_EQ(file.write(bytes), bytes.size());
     }
-    void solved(const test::WorkedExample &e) { ASSERT_TRUE(main->log().append(e.coefficients, e.result)); }
+    void solved(const test::WorkedExample &e)
+    {
+        ASSERT_TRUE(program().log().append(e.coefficients, e.result));
+    }
 
     static std::optional<QByteArray> bytesOf(const QString &path)
     {
@@ -132,16 +123,12 @@ protected:
     {
         w.dialog->setAnswerer([this, &w, path, seen] {
             if (seen)
-                *seen = {main->window() && main->window()->isVisible(), w.Часы1 && w.Часы1->isActive()};
+                *seen = {main().window() && main().window()->isVisible(), w.Часы1 && w.Часы1->isActive()};
             return path;
         });
     }
 
-    [[nodiscard]] bool mainShown() const { return main->window() && main->window()->isVisible(); }
-
-    QTemporaryDir dir;
-    const QString logPath = dir.filePath(u"zorkun/tempa.dat"_s);
-    std::unique_ptr<for1> main;
+    [[nodiscard]] bool mainShown() { return main().window() && main().window()->isVisible(); }
 };
 
 // ---- The load step ---------------------------------------------------------
@@ -172,8 +159,8 @@ TEST_P(ShowingTheLog, ShowsTheItemsOneALineAndHidesTheMainWindow)
     EXPECT_EQ(w.shownText(), c.shown);
     EXPECT_EQ(w.Текст1->toPlainText(), asDisplayed(c.shown));
     EXPECT_EQ(w.collectedText(), c.collected);
-    EXPECT_TRUE(main->isLoaded());
-    EXPECT_FALSE(main->window()->isVisible()) << "hidden whatever the log held";
+    EXPECT_TRUE(main().isLoaded());
+    EXPECT_FALSE(main().window()->isVisible()) << "hidden whatever the log held";
     EXPECT_EQ(bytesOf(logPath), c.log) << "reading leaves the log as it was";
 }
 
@@ -208,7 +195,7 @@ TEST_F(DetailWindowTest, CollectedTextGrowsAtEveryShowingAndIsNeverEmptied)
 
     w = &showDetail();
     EXPECT_EQ(w->shownText(), kRealShown + kComplexShown + kComplexShown) << "... and is read again";
-    EXPECT_EQ(w, main->detailWindow()) << "one object for the run";
+    EXPECT_EQ(w, program().detailWindow()) << "one object for the run";
 }
 
 TEST_F(DetailWindowTest, ItemsReadBeforeAFailureShowAtTheNextGoodShowing)
@@ -234,7 +221,7 @@ TEST_F(DetailWindowTest, ASecondShowOfTheOpenWindowOnlyBringsItToTheFront)
     const qint64 shownPicture = w.i->pixmap().cacheKey();
 
     solved(kComplexRoots);
-    main->SkinButton3_Click();
+    main().SkinButton3_Click();
     EXPECT_EQ(w.window(), window);
     EXPECT_EQ(w.shownText(), kRealShown) << "the load step did not run again";
     EXPECT_EQ(w.collectedText(), kRealShown);
@@ -576,7 +563,7 @@ TEST_F(DetailWindowTest, YesAndNoKeepALogThisShowingCouldNotRead)
             const QString before = entryAt(logPath);
 
             if (!before.startsWith(u"a file of "_s)) {
-                EXPECT_FALSE(main->log().append(kRealRoots.coefficients, kRealRoots.result))
+                EXPECT_FALSE(program().log().append(kRealRoots.coefficients, kRealRoots.result))
                     << "no log to append to";
             }
             b &w = showDetail();
@@ -592,7 +579,7 @@ TEST_F(DetailWindowTest, YesAndNoKeepALogThisShowingCouldNotRead)
             EXPECT_EQ(entryAt(logPath), before);
         }
     }
-    main->SkinButton2->click(); // Очистить
+    main().SkinButton2->click(); // Очистить
     EXPECT_EQ(entryAt(logPath), u"nothing"_s);
     EXPECT_EQ(entryAt(elsewhere).size(),
               u"a file of "_s.size() + 2 * QFileInfo(u":/pictures/floppy_red.jpg"_s).size());

@@ -14,6 +14,7 @@
 #include "solver/codepage.h"
 #include "support/file_size_limit.h"
 #include "support/modal.h"
+#include "support/program_run.h"
 #include "support/worked_examples.h"
 
 #include <QDir>
@@ -126,47 +127,32 @@ QString withoutRootPowers(const std::function<QString()> &check)
         check);
 }
 
-// One run of the program's main window on a log path.
-class Program {
+// One run of the program with its main window shown, on a log path.
+class ShownRun : public test::ProgramRun {
 public:
-    explicit Program(const QString &logPath) : m_main(logPath, QLocale(QLocale::Russian, QLocale::Russia))
-    {
-        m_main.Show();
-    }
-    ~Program()
-    {
-        if (b *w = m_main.detailWindow())
-            w->Unload();
-        m_main.Unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    Program(const Program &) = delete;
-    Program &operator=(const Program &) = delete;
+    explicit ShownRun(const QString &logPath) : ProgramRun(logPath) { main().Show(); }
 
-    for1 &main() { return m_main; }
+    for1 &main() { return program.main(); }
 
     void solve(const Equation &e)
     {
-        m_main.Проверка1->setChecked(e.complexMode);
-        m_main.Текст1->setText(e.coefficients.a);
-        m_main.Текст2->setText(e.coefficients.b);
-        m_main.Текст3->setText(e.coefficients.c);
-        m_main.SkinButton1->click();
+        main().Проверка1->setChecked(e.complexMode);
+        main().Текст1->setText(e.coefficients.a);
+        main().Текст2->setText(e.coefficients.b);
+        main().Текст3->setText(e.coefficients.c);
+        main().SkinButton1->click();
     }
     // The roots shown and the coefficients kept, as after a solve that could
     // not be logged; the differences as text.
-    QString showsSolved(const Equation &e) const
+    QString showsSolved(const Equation &e)
     {
-        const QStringList boxes{m_main.Текст1->text(), m_main.Текст2->text(), m_main.Текст3->text(),
-                                m_main.x1->text(), m_main.x2->text()};
+        const QStringList boxes{main().Текст1->text(), main().Текст2->text(), main().Текст3->text(),
+                                main().x1->text(), main().x2->text()};
         const QStringList expected{e.coefficients.a, e.coefficients.b, e.coefficients.c, e.result.x1,
                                    e.result.x2};
         return boxes == expected ? QString()
                                  : u"boxes "_s + boxes.join(u'|') + u" instead of "_s + expected.join(u'|');
     }
-
-private:
-    for1 m_main;
 };
 
 QString noMessages(const MessageBoxAnswerer &answerer)
@@ -198,10 +184,10 @@ TEST_P(SolveWithAnUnwritableLog, ShowsTheRootsWithoutAMessageAndWritesNothing)
     const auto check = [&] {
         QString problems;
         for (const Equation &e : {kReal, kComplex}) {
-            Program program(logPath);
+            ShownRun run(logPath);
             MessageBoxAnswerer answerer;
-            program.solve(e);
-            for (const QString &p : {program.showsSolved(e), noMessages(answerer)})
+            run.solve(e);
+            for (const QString &p : {run.showsSolved(e), noMessages(answerer)})
                 if (!p.isEmpty())
                     problems += QString::fromLatin1(e.name) + u": "_s + p + u'\n';
         }
@@ -279,21 +265,21 @@ TEST(SolveWithAFullDisk, LeavesTheLogAtItsLastCompleteRecord)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString logPath = dir.filePath(u"zorkun/tempa.dat"_s);
-    Program program(logPath);
+    ShownRun run(logPath);
     MessageBoxAnswerer answerer;
 
-    program.solve(kReal);
+    run.solve(kReal);
     ASSERT_EQ(bytesOf(logPath), recordInLog(kReal));
     {
         test::FileSizeLimit limit(static_cast<rlim_t>(recordInLog(kReal).size()) + 100);
         ASSERT_TRUE(limit.active());
-        program.solve(kComplex);
+        run.solve(kComplex);
     }
-    EXPECT_EQ(program.showsSolved(kComplex).toStdString(), "");
+    EXPECT_EQ(run.showsSolved(kComplex).toStdString(), "");
     EXPECT_EQ(noMessages(answerer).toStdString(), "");
     EXPECT_EQ(bytesOf(logPath), recordInLog(kReal)) << "no part of the cut record remains";
 
-    program.solve(kComplex);
+    run.solve(kComplex);
     EXPECT_EQ(bytesOf(logPath), recordInLog(kReal) + recordInLog(kComplex));
 }
 
@@ -317,10 +303,10 @@ protected:
     QString yesFailsAndKeepsEverything(bool fullDisk)
     {
         const QStringList before = listing(dir.path());
-        Program program(logPath);
+        ShownRun run(logPath);
         MessageBoxAnswerer answerer;
-        program.main().SkinButton3->click();
-        b *w = program.main().detailWindow();
+        run.main().SkinButton3->click();
+        b *w = run.program.detailWindow();
         if (!w || !w->isLoaded() || w->shownText().size() < 4096)
             return u"window b did not show the log"_s;
         w->dialog->setAnswerer([this] { return target; });
@@ -336,7 +322,7 @@ protected:
         QString problems;
         if (w->isLoaded())
             problems += u"window b stays open\n"_s;
-        if (!program.main().window()->isVisible())
+        if (!run.main().window()->isVisible())
             problems += u"the main window stays hidden\n"_s;
         problems += noMessages(answerer);
         if (listing(dir.path()) != before)
@@ -386,21 +372,21 @@ TEST_F(SaveFaults, AFileSizeLimitFailsTheWritesInsteadOfEndingTheProgram)
             return u"cannot restore SIGXFSZ"_s;
         ignoreFileSizeSignal();
         const QByteArray log = bytesOf(logPath).value_or(QByteArray());
-        Program program(logPath);
+        ShownRun run(logPath);
         MessageBoxAnswerer answerer;
         QString problems;
 
         if (!limitTo(log.size() + 100))
             return u"no file size limit"_s;
-        program.solve(kComplex);
-        problems += program.showsSolved(kComplex);
+        run.solve(kComplex);
+        problems += run.showsSolved(kComplex);
         if (bytesOf(logPath) != log)
             problems += u"the log changed on the append\n"_s;
 
         if (!limitTo(1024))
             return u"no file size limit"_s;
-        program.main().SkinButton3->click();
-        b *w = program.main().detailWindow();
+        run.main().SkinButton3->click();
+        b *w = run.program.detailWindow();
         if (!w || w->shownText().size() < 4096)
             return problems + u"window b did not show the log"_s;
         w->dialog->setAnswerer([this] { return target; });
@@ -429,10 +415,10 @@ TEST_F(SaveFaults, AWritableFileInAFolderTheUserCannotWriteIsRewrittenInPlace)
         QString problems;
         QString shown;
         for (const QString &chosen : {newName, target}) {
-            Program program(logPath);
+            ShownRun run(logPath);
             MessageBoxAnswerer answerer;
-            program.main().SkinButton3->click();
-            b *w = program.main().detailWindow();
+            run.main().SkinButton3->click();
+            b *w = run.program.detailWindow();
             if (!w || !w->isLoaded())
                 return u"window b did not show"_s;
             shown = w->shownText();

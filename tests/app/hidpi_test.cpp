@@ -5,10 +5,10 @@
 #include "app/about_window_a.h"
 #include "app/detail_window_b.h"
 #include "app/main_window_for1.h"
+#include "support/program_run.h"
 #include "ui/pictures.h"
 
 #include <QGuiApplication>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace zorkun {
@@ -90,30 +90,17 @@ TEST(HighDensity, TheIconIsDrawnForEverySizeItShipsInAndScalesFromItsSvg)
     EXPECT_EQ(argb(onScreen.toImage()), argb(QImage(u":/icons/zorkun-48.png"_s)));
 }
 
-class HighDensityWindows : public ::testing::Test {
-protected:
-    void TearDown() override
-    {
-        for (WindowObject *w :
-             std::initializer_list<WindowObject *>{main.detailWindow(), main.aboutWindow(), &main})
-            if (w)
-                w->Unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    QTemporaryDir dir;
-    for1 main{dir.filePath(u"tempa.dat"_s), QLocale(QLocale::Russian, QLocale::Russia)};
-};
+class HighDensityWindows : public test::ProgramTest {};
 
 // Each window decodes its two frames once, at double density, and shows them
 // in the design's logical size; the steps only move the decoded pictures.
 TEST_F(HighDensityWindows, FramesAreDenseAtTheirLogicalSizeAndOnlyMoveBetweenHolders)
 {
-    main.Show();
-    main.SkinButton3_Click();
-    main.abo_Click();
-    b &detail = *main.detailWindow();
-    a &about = *main.aboutWindow();
+    main().Show();
+    main().SkinButton3_Click();
+    main().abo_Click();
+    b &detail = *program().detailWindow();
+    a &about = *program().aboutWindow();
 
     struct Rotation {
         const char *window;
@@ -160,7 +147,7 @@ TEST_F(HighDensityWindows, FramesAreDenseAtTheirLogicalSizeAndOnlyMoveBetweenHol
         EXPECT_EQ(r.holder1->pixmap().cacheKey(), second.cacheKey());
         EXPECT_EQ(r.holder2->pixmap().cacheKey(), first.cacheKey());
     }
-    for (const WindowObject *w : std::initializer_list<const WindowObject *>{&main, &detail, &about})
+    for (const WindowObject *w : std::initializer_list<const WindowObject *>{&main(), &detail, &about})
         EXPECT_EQ(w->window()->windowIcon().availableSizes().size(), ui::programIconSizes().size());
 }
 

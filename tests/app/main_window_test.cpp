@@ -5,6 +5,7 @@
 #include "app/message_box.h"
 #include "support/design_check.h"
 #include "support/modal.h"
+#include "support/program_run.h"
 #include "support/worked_examples.h"
 
 #include <QAccessible>
@@ -12,7 +13,6 @@
 #include <QClipboard>
 #include <QFile>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -21,51 +21,38 @@ namespace {
 
 using test::MessageBoxAnswerer;
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public test::ProgramTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir.isValid());
-        WindowObject::setLastWindowUnloaded([this] { ++programEnded; });
-        window.Show();
-        ASSERT_TRUE(window.isLoaded());
-    }
-    void TearDown() override
-    {
-        window.Unload();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        WindowObject::setLastWindowUnloaded({});
+        test::ProgramTest::SetUp();
+        now = QTime(3, 55, 58, 250);
+        main().Show();
+        ASSERT_TRUE(main().isLoaded());
     }
 
     void solve(const QString &a, const QString &b, const QString &c)
     {
-        window.Текст1->setText(a);
-        window.Текст2->setText(b);
-        window.Текст3->setText(c);
-        window.SkinButton1->click();
+        main().Текст1->setText(a);
+        main().Текст2->setText(b);
+        main().Текст3->setText(c);
+        main().SkinButton1->click();
     }
     [[nodiscard]] QByteArray logBytes() const
     {
-        QFile file(logPath());
+        QFile file(logPath);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
-    [[nodiscard]] QString logPath() const { return dir.filePath(QStringLiteral("zorkun/tempa.dat")); }
-    [[nodiscard]] QStringList boxes() const
+    [[nodiscard]] QStringList boxes()
     {
-        return {window.Текст1->text(), window.Текст2->text(), window.Текст3->text(), window.x1->text(),
-                window.x2->text()};
+        return {main().Текст1->text(), main().Текст2->text(), main().Текст3->text(), main().x1->text(),
+                main().x2->text()};
     }
-
-    QTemporaryDir dir;
-    QTime now{3, 55, 58, 250};
-    int programEnded = 0;
-    for1 window{dir.filePath(QStringLiteral("zorkun/tempa.dat")), QLocale(QLocale::Russian, QLocale::Russia),
-                [this] { return now; }};
 };
 
 TEST_F(MainWindowTest, OpensWithTheDesignValues)
 {
-    QWidget *w = window.window();
+    QWidget *w = main().window();
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Зоркун квадратных  уравнений 1.3"));
     auto *client = w->findChild<QWidget *>(QStringLiteral("client"));
     ASSERT_NE(client, nullptr);
@@ -98,44 +85,44 @@ TEST_F(MainWindowTest, OpensWithTheDesignValues)
                                    {u"Форма1", {8, 8, 313, 201}, nullptr},
                                    {u"Форма2", {23, 16, 47, 15}, nullptr},
                                });
-    EXPECT_TRUE(window.x1->isReadOnly());
-    EXPECT_TRUE(window.x2->isReadOnly());
-    EXPECT_FALSE(window.Проверка1->isChecked());
-    EXPECT_FALSE(window.Проверка2->isChecked());
-    EXPECT_EQ(w->focusWidget(), window.Текст1.data());
+    EXPECT_TRUE(main().x1->isReadOnly());
+    EXPECT_TRUE(main().x2->isReadOnly());
+    EXPECT_FALSE(main().Проверка1->isChecked());
+    EXPECT_FALSE(main().Проверка2->isChecked());
+    EXPECT_EQ(w->focusWidget(), main().Текст1.data());
 }
 
 TEST_F(MainWindowTest, TabOrderFollowsTheDesign)
 {
-    const QWidget *expected[] = {window.Текст1,      window.Текст2,    window.Текст3,      window.x1,
-                                 window.x2,          window.Проверка1, window.SkinButton1, window.SkinButton2,
-                                 window.SkinButton3, window.Проверка2, window.Текст1};
-    const QWidget *current = window.Текст1;
+    const QWidget *expected[] = {main().Текст1,      main().Текст2,    main().Текст3,      main().x1,
+                                 main().x2,          main().Проверка1, main().SkinButton1, main().SkinButton2,
+                                 main().SkinButton3, main().Проверка2, main().Текст1};
+    const QWidget *current = main().Текст1;
     for (std::size_t i = 1; i < std::size(expected); ++i) {
         do
             current = current->nextInFocusChain();
-        while (current->focusPolicy() == Qt::NoFocus || !current->isVisibleTo(window.window())
+        while (current->focusPolicy() == Qt::NoFocus || !current->isVisibleTo(main().window())
                || qobject_cast<const QMenuBar *>(current) || current->objectName() == u"client"
-               || current == window.window());
+               || current == main().window());
         EXPECT_EQ(current, expected[i]) << "step " << i << ": " << current->objectName().toStdString();
     }
 }
 
-// What a screen reader announces for each control and for the window.
+// What a screen reader announces for each control and for the main().
 TEST_F(MainWindowTest, ControlsAreNamedByTheirLabels)
 {
     const std::pair<QObject *, const char16_t *> named[] = {
-        {window.Текст1, u"А="},
-        {window.Текст2, u"B="},
-        {window.Текст3, u"C="},
-        {window.x1, u" X1="},
-        {window.x2, u"X2="},
-        {window.Проверка1, u"Решать при помощи комплексных чисел"},
-        {window.Проверка2, u"Показать системное время"},
-        {window.SkinButton1, u" Решить"},
-        {window.SkinButton2, u"Очистить"},
-        {window.SkinButton3, u"Подробное решение"},
-        {window.window(), u"Зоркун квадратных  уравнений 1.3"},
+        {main().Текст1, u"А="},
+        {main().Текст2, u"B="},
+        {main().Текст3, u"C="},
+        {main().x1, u" X1="},
+        {main().x2, u"X2="},
+        {main().Проверка1, u"Решать при помощи комплексных чисел"},
+        {main().Проверка2, u"Показать системное время"},
+        {main().SkinButton1, u" Решить"},
+        {main().SkinButton2, u"Очистить"},
+        {main().SkinButton3, u"Подробное решение"},
+        {main().window(), u"Зоркун квадратных  уравнений 1.3"},
     };
     for (const auto &[object, name] : named) {
         QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(object);
@@ -147,15 +134,15 @@ TEST_F(MainWindowTest, ControlsAreNamedByTheirLabels)
 
 TEST_F(MainWindowTest, MenuHasTheDesignItems)
 {
-    EXPECT_EQ(window.vvvvvv->text(), QStringLiteral("файл"));
-    EXPECT_EQ(window.а->text(), QStringLiteral("Показать формулы"));
-    EXPECT_EQ(window.ыы->text(), QStringLiteral("Выход"));
-    EXPECT_EQ(window.abo->text(), QStringLiteral("  О программе"));
-    const QList<QAction *> bar = window.menuBar->actions();
+    EXPECT_EQ(main().vvvvvv->text(), QStringLiteral("файл"));
+    EXPECT_EQ(main().а->text(), QStringLiteral("Показать формулы"));
+    EXPECT_EQ(main().ыы->text(), QStringLiteral("Выход"));
+    EXPECT_EQ(main().abo->text(), QStringLiteral("  О программе"));
+    const QList<QAction *> bar = main().menuBar->actions();
     ASSERT_EQ(bar.size(), 2);
-    EXPECT_EQ(bar[0], window.vvvvvv.data());
-    EXPECT_EQ(bar[1], window.abo.data());
-    for (QAction *action : {window.а.data(), window.ыы.data(), window.abo.data()})
+    EXPECT_EQ(bar[0], main().vvvvvv.data());
+    EXPECT_EQ(bar[1], main().abo.data());
+    for (QAction *action : {main().а.data(), main().ыы.data(), main().abo.data()})
         EXPECT_TRUE(action->shortcut().isEmpty());
 }
 
@@ -171,10 +158,10 @@ TEST_F(MainWindowTest, NumericEntryFilterJudgesTheWholeText)
         {u"0,5", u"0,5"}, {u"1,5", u"1,5"}, {u" 7", u"7"}, {u"1,,", u""},  {u"1.5", u"5"},
     };
     for (const Case &c : cases) {
-        window.Текст2->setText(QString());
-        window.Текст2->setFocus();
-        QTest::keyClicks(window.Текст2, QString::fromUtf16(c.typed));
-        EXPECT_EQ(window.Текст2->text(), QString::fromUtf16(c.expected))
+        main().Текст2->setText(QString());
+        main().Текст2->setFocus();
+        QTest::keyClicks(main().Текст2, QString::fromUtf16(c.typed));
+        EXPECT_EQ(main().Текст2->text(), QString::fromUtf16(c.expected))
             << QString::fromUtf16(c.typed).toStdString();
     }
 }
@@ -182,31 +169,31 @@ TEST_F(MainWindowTest, NumericEntryFilterJudgesTheWholeText)
 TEST_F(MainWindowTest, PastedTextStaysWhenNumericAndMinusOrBlanksGoAroundDigits)
 {
     QApplication::clipboard()->setText(QStringLiteral("1e5"));
-    window.Текст1->setText(QString());
-    window.Текст1->paste();
-    EXPECT_EQ(window.Текст1->text(), QStringLiteral("1e5"));
+    main().Текст1->setText(QString());
+    main().Текст1->paste();
+    EXPECT_EQ(main().Текст1->text(), QStringLiteral("1e5"));
 
     QApplication::clipboard()->setText(QStringLiteral("1e"));
-    window.Текст1->setText(QString());
-    window.Текст1->paste();
-    EXPECT_EQ(window.Текст1->text(), QString());
+    main().Текст1->setText(QString());
+    main().Текст1->paste();
+    EXPECT_EQ(main().Текст1->text(), QString());
 
-    window.Текст3->setText(QString());
-    QTest::keyClicks(window.Текст3, QStringLiteral("25"));
-    QTest::keyClick(window.Текст3, Qt::Key_Home);
-    QTest::keyClick(window.Текст3, Qt::Key_Minus);
-    EXPECT_EQ(window.Текст3->text(), QStringLiteral("-25"));
-    QTest::keyClick(window.Текст3, Qt::Key_Home);
-    QTest::keyClick(window.Текст3, Qt::Key_Space);
-    QTest::keyClick(window.Текст3, Qt::Key_End);
-    QTest::keyClick(window.Текст3, Qt::Key_Space);
-    EXPECT_EQ(window.Текст3->text(), QStringLiteral(" -25 ")) << "blanks typed around the digits stay";
+    main().Текст3->setText(QString());
+    QTest::keyClicks(main().Текст3, QStringLiteral("25"));
+    QTest::keyClick(main().Текст3, Qt::Key_Home);
+    QTest::keyClick(main().Текст3, Qt::Key_Minus);
+    EXPECT_EQ(main().Текст3->text(), QStringLiteral("-25"));
+    QTest::keyClick(main().Текст3, Qt::Key_Home);
+    QTest::keyClick(main().Текст3, Qt::Key_Space);
+    QTest::keyClick(main().Текст3, Qt::Key_End);
+    QTest::keyClick(main().Текст3, Qt::Key_Space);
+    EXPECT_EQ(main().Текст3->text(), QStringLiteral(" -25 ")) << "blanks typed around the digits stay";
 }
 
 TEST_F(MainWindowTest, ResultBoxesRefuseTyping)
 {
-    QTest::keyClicks(window.x1, QStringLiteral("12"));
-    EXPECT_EQ(window.x1->text(), QStringLiteral(" "));
+    QTest::keyClicks(main().x1, QStringLiteral("12"));
+    EXPECT_EQ(main().x1->text(), QStringLiteral(" "));
 }
 
 TEST_F(MainWindowTest, SolveShowsRootsAndAppendsTheRecord)
@@ -214,18 +201,18 @@ TEST_F(MainWindowTest, SolveShowsRootsAndAppendsTheRecord)
     using test::kComplexRoots;
     using test::kRealRoots;
     const auto solveExample = [this](const test::WorkedExample &e) {
-        window.Проверка1->setChecked(e.complexMode);
+        main().Проверка1->setChecked(e.complexMode);
         solve(e.coefficients.a, e.coefficients.b, e.coefficients.c);
     };
     solveExample(kRealRoots);
-    EXPECT_EQ(window.x1->text(), kRealRoots.result.x1);
-    EXPECT_EQ(window.x2->text(), kRealRoots.result.x2);
+    EXPECT_EQ(main().x1->text(), kRealRoots.result.x1);
+    EXPECT_EQ(main().x2->text(), kRealRoots.result.x2);
     EXPECT_EQ(logBytes().size(), kRealRoots.recordBytes);
     EXPECT_TRUE(logBytes().startsWith("\xD0\xE5\xF8\xE5\xED\xE8\xE5 "));
 
     solveExample(kComplexRoots);
-    EXPECT_EQ(window.x1->text(), kComplexRoots.result.x1);
-    EXPECT_EQ(window.x2->text(), kComplexRoots.result.x2);
+    EXPECT_EQ(main().x1->text(), kComplexRoots.result.x1);
+    EXPECT_EQ(main().x2->text(), kComplexRoots.result.x2);
     EXPECT_EQ(logBytes().size(), kRealRoots.recordBytes + kComplexRoots.recordBytes);
     const Coefficients &typed = kComplexRoots.coefficients;
     EXPECT_EQ(boxes().mid(0, 3), (QStringList{typed.a, typed.b, typed.c}));
@@ -234,10 +221,10 @@ TEST_F(MainWindowTest, SolveShowsRootsAndAppendsTheRecord)
 TEST_F(MainWindowTest, StartingBlanksMakeSolveDoNothing)
 {
     MessageBoxAnswerer answerer;
-    window.SkinButton1->click();
+    main().SkinButton1->click();
     EXPECT_TRUE(answerer.seen().empty());
     EXPECT_EQ(boxes(), QStringList(5, u" "_qs));
-    EXPECT_FALSE(QFile::exists(logPath()));
+    EXPECT_FALSE(QFile::exists(logPath));
 }
 
 TEST_F(MainWindowTest, RefusalsShowTheMessageThenBlankTheFiveBoxes)
@@ -252,7 +239,7 @@ TEST_F(MainWindowTest, RefusalsShowTheMessageThenBlankTheFiveBoxes)
         {u"1e200", u"1", u"1e200", kTooLargeMessage},
     };
     for (const Case &c : cases) {
-        window.x1->setText(QStringLiteral("7"));
+        main().x1->setText(QStringLiteral("7"));
         MessageBoxAnswerer answerer;
         solve(QString::fromUtf16(c.a), QString::fromUtf16(c.b), QString::fromUtf16(c.c));
         ASSERT_EQ(answerer.seen().size(), 1u);
@@ -265,22 +252,22 @@ TEST_F(MainWindowTest, RefusalsShowTheMessageThenBlankTheFiveBoxes)
         EXPECT_TRUE(box.applicationModal);
         EXPECT_EQ(boxes(), QStringList(5, QString()));
     }
-    EXPECT_FALSE(QFile::exists(logPath()));
+    EXPECT_FALSE(QFile::exists(logPath));
 }
 
 // A Windows box shows a text set into it from the first character: the two
 // complex roots differ only there.
 TEST_F(MainWindowTest, RootsAreShownFromTheirFirstCharacter)
 {
-    window.Проверка1->setChecked(true);
+    main().Проверка1->setChecked(true);
     solve(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"));
-    ASSERT_EQ(window.x1->text(), QStringLiteral("-0,5+0,866025403784439i"));
-    for (QLineEdit *box : {window.x1.data(), window.x2.data()})
+    ASSERT_EQ(main().x1->text(), QStringLiteral("-0,5+0,866025403784439i"));
+    for (QLineEdit *box : {main().x1.data(), main().x2.data()})
         EXPECT_EQ(box->cursorPosition(), 0) << box->objectName().toStdString();
-    EXPECT_NE(window.x1->grab().toImage(), window.x2->grab().toImage()) << "the boxes look alike";
+    EXPECT_NE(main().x1->grab().toImage(), main().x2->grab().toImage()) << "the boxes look alike";
 
-    window.SkinButton2->click();
-    for (QLineEdit *box : {window.Текст1.data(), window.x1.data()})
+    main().SkinButton2->click();
+    for (QLineEdit *box : {main().Текст1.data(), main().x1.data()})
         EXPECT_EQ(box->cursorPosition(), 0) << box->objectName().toStdString();
 }
 
@@ -303,10 +290,10 @@ TEST_F(MainWindowTest, ColoursFollowAPaletteChange)
         QColor background, text;
     };
     const Case cases[] = {
-        {window.window(), face, faceText},      {window.Метка1, face, faceText},
-        {window.Метка10, face, faceText},       {window.Метка7, ground, groundText},
-        {window.Рамка1, face, faceText},        {window.Проверка1, face, groundText},
-        {window.Проверка2, ground, groundText},
+        {main().window(), face, faceText},      {main().Метка1, face, faceText},
+        {main().Метка10, face, faceText},       {main().Метка7, ground, groundText},
+        {main().Рамка1, face, faceText},        {main().Проверка1, face, groundText},
+        {main().Проверка2, ground, groundText},
     };
     for (const Case &c : cases) {
         const QPalette &p = c.control->palette();
@@ -322,31 +309,31 @@ TEST_F(MainWindowTest, ColoursFollowAPaletteChange)
 TEST_F(MainWindowTest, MenuBarTakesTheHeightItsFontNeeds)
 {
     const auto expectItemsShown = [this] {
-        for (QAction *item : {window.vvvvvv.data(), window.abo.data()}) {
-            const QRect place = window.menuBar->actionGeometry(item);
+        for (QAction *item : {main().vvvvvv.data(), main().abo.data()}) {
+            const QRect place = main().menuBar->actionGeometry(item);
             EXPECT_FALSE(place.isEmpty()) << item->text().toStdString();
-            EXPECT_TRUE(window.menuBar->rect().contains(place)) << item->text().toStdString();
+            EXPECT_TRUE(main().menuBar->rect().contains(place)) << item->text().toStdString();
         }
-        auto *more = window.menuBar->findChild<QWidget *>(QStringLiteral("qt_menubar_ext_button"));
+        auto *more = main().menuBar->findChild<QWidget *>(QStringLiteral("qt_menubar_ext_button"));
         EXPECT_TRUE(!more || !more->isVisible()) << "items folded into the extension";
-        auto *client = window.window()->findChild<QWidget *>(QStringLiteral("client"));
+        auto *client = main().window()->findChild<QWidget *>(QStringLiteral("client"));
         EXPECT_EQ(client->size(), QSize(330, 218));
         EXPECT_EQ(client->mapToGlobal(QPoint(0, 0)), QPoint(109, 128));
-        EXPECT_GE(window.menuBar->height(), window.menuBar->sizeHint().height());
-        EXPECT_EQ(window.window()->windowTitle(), QStringLiteral("Зоркун квадратных  уравнений 1.3"));
+        EXPECT_GE(main().menuBar->height(), main().menuBar->sizeHint().height());
+        EXPECT_EQ(main().window()->windowTitle(), QStringLiteral("Зоркун квадратных  уравнений 1.3"));
     };
-    const int designHeight = window.menuBar->height();
-    QFont large = window.menuBar->font();
+    const int designHeight = main().menuBar->height();
+    QFont large = main().menuBar->font();
     large.setPointSizeF(large.pointSizeF() * 2);
 
-    window.menuBar->setFont(large); // while the window is open
+    main().menuBar->setFont(large); // while the window is open
     QCoreApplication::processEvents();
-    EXPECT_GT(window.menuBar->height(), designHeight);
+    EXPECT_GT(main().menuBar->height(), designHeight);
     expectItemsShown();
 
-    window.Unload();
+    main().Unload();
     QApplication::setFont(large, "QMenuBar"); // before it opens
-    window.Show();
+    main().Show();
     QCoreApplication::processEvents();
     expectItemsShown();
     QApplication::setFont(QFont(), "QMenuBar");
@@ -355,72 +342,72 @@ TEST_F(MainWindowTest, MenuBarTakesTheHeightItsFontNeeds)
 TEST_F(MainWindowTest, ClearBlanksTheBoxesAndDeletesTheLog)
 {
     MessageBoxAnswerer answerer;
-    window.SkinButton2->click(); // no log yet: no message either
+    main().SkinButton2->click(); // no log yet: no message either
     EXPECT_EQ(boxes(), QStringList(5, QString()));
 
     solve(QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("1"));
-    ASSERT_TRUE(QFile::exists(logPath()));
-    window.SkinButton2->click();
+    ASSERT_TRUE(QFile::exists(logPath));
+    main().SkinButton2->click();
     EXPECT_EQ(boxes(), QStringList(5, QString()));
-    EXPECT_FALSE(QFile::exists(logPath()));
+    EXPECT_FALSE(QFile::exists(logPath));
     EXPECT_TRUE(answerer.seen().empty());
 }
 
 TEST_F(MainWindowTest, AccessKeyRunsTheCommand)
 {
-    window.Текст1->setText(QStringLiteral("1"));
-    window.Текст2->setText(QStringLiteral("2"));
-    window.Текст3->setText(QStringLiteral("1"));
-    window.window()->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.window()));
-    QTest::sendKeyEvent(QTest::Click, window.window(), static_cast<Qt::Key>(u'Е'), QStringLiteral("е"),
+    main().Текст1->setText(QStringLiteral("1"));
+    main().Текст2->setText(QStringLiteral("2"));
+    main().Текст3->setText(QStringLiteral("1"));
+    main().window()->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main().window()));
+    QTest::sendKeyEvent(QTest::Click, main().window(), static_cast<Qt::Key>(u'Е'), QStringLiteral("е"),
                         Qt::AltModifier);
-    QSignalSpy clicked(window.SkinButton1.data(), &QPushButton::clicked);
+    QSignalSpy clicked(main().SkinButton1.data(), &QPushButton::clicked);
     EXPECT_TRUE(clicked.wait(5000));
-    EXPECT_EQ(window.x1->text(), QStringLiteral("-1"));
+    EXPECT_EQ(main().x1->text(), QStringLiteral("-1"));
 }
 
 // The tick is called by the test; the timer's arming is what the program
 // would wait for.
 TEST_F(MainWindowTest, ClockFollowsTheCheckBoxAndWakesOnlyWhenTheCaptionCanChange)
 {
-    EXPECT_EQ(window.Метка8->text(), QStringLiteral(" "));
-    EXPECT_TRUE(window.Часы1->isActive()) << "the first tick empties the starting blank";
-    EXPECT_LE(window.Часы1->interval(), 1);
+    EXPECT_EQ(main().Метка8->text(), QStringLiteral(" "));
+    EXPECT_TRUE(main().Часы1->isActive()) << "the first tick empties the starting blank";
+    EXPECT_LE(main().Часы1->interval(), 1);
 
-    window.Часы1_Timer();
-    EXPECT_EQ(window.Метка8->text(), QString());
-    EXPECT_FALSE(window.Часы1->isActive()) << "clock off: nothing to wake for";
+    main().Часы1_Timer();
+    EXPECT_EQ(main().Метка8->text(), QString());
+    EXPECT_FALSE(main().Часы1->isActive()) << "clock off: nothing to wake for";
 
-    window.Проверка2->setChecked(true);
-    EXPECT_TRUE(window.Часы1->isActive());
-    EXPECT_EQ(window.Часы1->interval(), 0) << "a change shows at once";
-    window.Часы1_Timer();
-    EXPECT_EQ(window.Метка8->text(), QStringLiteral("03:55:58"));
-    EXPECT_EQ(window.Часы1->interval(), 751) << "just past the next second boundary";
+    main().Проверка2->setChecked(true);
+    EXPECT_TRUE(main().Часы1->isActive());
+    EXPECT_EQ(main().Часы1->interval(), 0) << "a change shows at once";
+    main().Часы1_Timer();
+    EXPECT_EQ(main().Метка8->text(), QStringLiteral("03:55:58"));
+    EXPECT_EQ(main().Часы1->interval(), 751) << "just past the next second boundary";
 
     now = QTime(3, 55, 59, 0);
-    window.Часы1_Timer();
-    EXPECT_EQ(window.Метка8->text(), QStringLiteral("03:55:59"));
-    EXPECT_EQ(window.Часы1->interval(), 1001);
+    main().Часы1_Timer();
+    EXPECT_EQ(main().Метка8->text(), QStringLiteral("03:55:59"));
+    EXPECT_EQ(main().Часы1->interval(), 1001);
 
-    window.Проверка2->setChecked(false);
-    EXPECT_EQ(window.Часы1->interval(), 0);
-    window.Часы1_Timer();
-    EXPECT_EQ(window.Метка8->text(), QString());
-    EXPECT_FALSE(window.Часы1->isActive());
+    main().Проверка2->setChecked(false);
+    EXPECT_EQ(main().Часы1->interval(), 0);
+    main().Часы1_Timer();
+    EXPECT_EQ(main().Метка8->text(), QString());
+    EXPECT_FALSE(main().Часы1->isActive());
 }
 
 TEST_F(MainWindowTest, ExitUnloadsTheWindowAndEndsTheProgram)
 {
-    window.ыы->trigger();
-    EXPECT_FALSE(window.isLoaded());
+    main().ыы->trigger();
+    EXPECT_FALSE(main().isLoaded());
     EXPECT_EQ(programEnded, 1);
 
-    window.Show(); // a new showing starts from the design values
-    EXPECT_EQ(window.Текст1->text(), QStringLiteral(" "));
-    window.window()->close(); // the close box
-    EXPECT_FALSE(window.isLoaded());
+    main().Show(); // a new showing starts from the design values
+    EXPECT_EQ(main().Текст1->text(), QStringLiteral(" "));
+    main().window()->close(); // the close box
+    EXPECT_FALSE(main().isLoaded());
     EXPECT_EQ(programEnded, 2);
 }
 

@@ -3,6 +3,7 @@
 // memory does not grow with the count. (bench/solve_load.cpp runs 100,000
 // and prints the figures; this test runs fewer to stay quick.)
 #include "app/main_window_for1.h"
+#include "support/program_run.h"
 #include "support/solve_load.h"
 #include "support/worked_examples.h"
 
@@ -23,7 +24,8 @@ TEST(SolveLoad, TenThousandSolvesLogTenThousandRecordsInConstantMemory)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString logPath = dir.filePath(u"zorkun/tempa.dat"_s);
-    for1 window(logPath, QLocale(QLocale::Russian, QLocale::Russia));
+    test::ProgramRun run(logPath);
+    for1 &window = run.program.main();
     window.Show();
 
     for (int i = 0; i < kWarmUp; ++i)

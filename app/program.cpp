@@ -1,0 +1,61 @@
+#include "app/program.h"
+
+#include "app/about_window_a.h"
+#include "app/detail_window_b.h"
+#include "app/formulas_window_forma.h"
+#include "app/main_window_for1.h"
+#include "app/regional_settings.h"
+
+#include <QCoreApplication>
+
+namespace zorkun {
+
+namespace {
+
+// Made on first call, then the same object for the run.
+template <typename Window>
+Window &madeOnce(std::unique_ptr<Window> &window, Program &program)
+{
+    if (!window)
+        window = std::make_unique<Window>(program);
+    return *window;
+}
+
+} // namespace
+
+Program::Program(const QString &logPath, const QLocale &locale, Clock clock)
+    : m_log(logPath), m_locale(withProgramConventions(locale)),
+      m_separator(zorkun::decimalSeparator(m_locale)), m_clock(std::move(clock)),
+      m_lastWindowUnloaded([] { QCoreApplication::quit(); })
+{
+}
+
+Program::~Program() = default;
+
+for1 &Program::main()
+{
+    return madeOnce(m_for1, *this);
+}
+
+b &Program::detail()
+{
+    return madeOnce(m_b, *this);
+}
+
+a &Program::about()
+{
+    return madeOnce(m_a, *this);
+}
+
+форма &Program::formulas()
+{
+    return madeOnce(m_форма, *this);
+}
+
+void Program::windowUnloaded()
+{
+    if (--m_loaded == 0 && m_lastWindowUnloaded)
+        m_lastWindowUnloaded();
+}
+
+} // namespace zorkun

@@ -1,0 +1,77 @@
+// One run of the program, the object main() makes. It owns what belongs to
+// the whole run: the solution log, the locale (its decimal separator and
+// time format), the clock the main window shows, and the four window objects,
+// each made at its first use and kept until the run ends. It also holds the
+// rule that ends the program: when the last loaded window unloads, the
+// application quits.
+#pragma once
+
+#include "solver/solution_log.h"
+
+#include <QLocale>
+#include <QTime>
+#include <functional>
+#include <memory>
+
+namespace zorkun {
+
+class WindowObject;
+class for1;
+class b;
+class a;
+class форма;
+
+class Program {
+public:
+    using Clock = std::function<QTime()>;
+
+    explicit Program(const QString &logPath, const QLocale &locale = QLocale::system(),
+                     Clock clock = &QTime::currentTime);
+    ~Program();
+    Program(const Program &) = delete;
+    Program &operator=(const Program &) = delete;
+
+    [[nodiscard]] SolutionLog &log() { return m_log; }
+    // The user's locale, with the Russian conventions for the C/POSIX one.
+    [[nodiscard]] const QLocale &locale() const { return m_locale; }
+    [[nodiscard]] QChar decimalSeparator() const { return m_separator; }
+    [[nodiscard]] QTime now() const { return m_clock(); }
+
+    // The window objects, made at first use: the main window, the detailed
+    // solution, About and the formulas.
+    [[nodiscard]] for1 &main();
+    [[nodiscard]] b &detail();
+    [[nodiscard]] a &about();
+    [[nodiscard]] форма &formulas();
+    // The same, or nullptr before their first use.
+    [[nodiscard]] b *detailWindow() const { return m_b.get(); }
+    [[nodiscard]] a *aboutWindow() const { return m_a.get(); }
+    [[nodiscard]] форма *formulasWindow() const { return m_форма.get(); }
+
+    [[nodiscard]] int loadedCount() const { return m_loaded; }
+    // Called once the last loaded window has been unloaded, in place of
+    // quitting the application.
+    void setLastWindowUnloaded(std::function<void()> handler) { m_lastWindowUnloaded = std::move(handler); }
+
+private:
+    // Kept up to date by every window object of the run.
+    friend class WindowObject;
+    void windowLoaded() { ++m_loaded; }
+    void windowUnloaded();
+    // A loaded window destroyed with its object, at the end of the run.
+    void windowDestroyed() { --m_loaded; }
+
+    SolutionLog m_log;
+    QLocale m_locale;
+    QChar m_separator;
+    Clock m_clock;
+    int m_loaded = 0;
+    std::function<void()> m_lastWindowUnloaded;
+    // Destroyed in reverse: b, which shows the main window again, before it.
+    std::unique_ptr<for1> m_for1;
+    std::unique_ptr<b> m_b;
+    std::unique_ptr<a> m_a;
+    std::unique_ptr<форма> m_форма;
+};
+
+} // namespace zorkun

@@ -1,0 +1,36 @@
+#include "app/start_up.h"
+
+#include "app/file_size_signal.h"
+#include "app/qt_translation.h"
+#include "app/start_up_failure.h"
+#include "ui/fonts.h"
+
+namespace zorkun {
+
+Application startApplication(int &argc, char **argv, const CommandLine &commandLine)
+{
+    ignoreFileSizeSignal();
+    // The windows redraw the same few pixels over and over (the clock each
+    // second, the floppy disk ten times a second). Through X shared memory Qt
+    // waits for the server to finish reading the last picture before drawing
+    // over it: a round trip, two more wakeups for every redraw. Plain image
+    // requests need no wait, and for windows this small they cost nothing.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
+        qputenv("QT_XCB_NO_MITSHM", "1");
+    // Without a window system: one plain line, exit status 1.
+    Application application{makeApplication(argc, argv, commandLine), nullptr};
+    installQtTranslation(); // without it Qt's dialogs stay English
+    // The X11 window class and the Wayland app id name the desktop entry, so
+    // that a desktop ties the window to its launcher.
+    QApplication::setApplicationName(QStringLiteral(ZORKUN_APP_ID));
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZORKUN_APP_ID));
+    // The program ends when its last window unloads (Program), not when Qt
+    // sees no window shown.
+    QApplication::setQuitOnLastWindowClosed(false);
+    ui::installDesignFonts();
+    // An idle program does not wake for the caret.
+    application.caretBlink = std::make_unique<ui::CaretBlinkTimeout>();
+    return application;
+}
+
+} // namespace zorkun
