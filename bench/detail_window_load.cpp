@@ -97,8 +97,8 @@ void showWindow(const QString &path, const char *what)
     QCoreApplication::processEvents();
     report(what, timer.nsecsElapsed() / 1e6, base);
 
-    const double textMB = main.detailWindow()->collectedText().size() * 2 / 1048576.0;
-    main.detailWindow()->Form_CloseFromFrame();
+    const double textMB = program.detail().collectedText().size() * 2 / 1048576.0;
+    program.detail().Form_CloseFromFrame();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
     std::printf("%-52s collected text %.1f MB, held after closing +%.1f MB\n", "", textMB,
