@@ -51,7 +51,6 @@ private:
     void createMenu(QWidget *window);
     void createControls(QWidget *client);
     void connectHandlers();
-    void scheduleClock();
     void blank(std::initializer_list<QLineEdit *> boxes);
     void announceRoots();
 
