@@ -34,7 +34,7 @@ QString usage()
 QString writtenAs(const QStringList &arguments, const QString &name)
 {
     for (const QString &argument : arguments.mid(1)) {
-        const QString option = argument.section(u'=', 0, 0);
+        QString option = argument.section(u'=', 0, 0);
         if (option == QLatin1Char('-') + name || option == QLatin1StringView("--") + name)
             return option;
     }
@@ -95,7 +95,7 @@ CommandLine answerCommandLine(int argc, char *argv[])
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
-    const CommandLine answer = readCommandLine(arguments);
+    CommandLine answer = readCommandLine(arguments);
     std::fputs(answer.standardOutput.toLocal8Bit().constData(), stdout);
     std::fputs(answer.standardError.toLocal8Bit().constData(), stderr);
     return answer;

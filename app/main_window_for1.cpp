@@ -57,9 +57,9 @@ struct Control {
     {
     }
     // A shape: no member holds it.
-    Control(const QString &name, QRect twipsGeometry) : kind(Shape), name(name), geometry(twipsGeometry) {}
+    Control(const QString &name, QRect twipsGeometry) : name(name), geometry(twipsGeometry) {}
 
-    Kind kind;
+    Kind kind = Shape;
     QString name;
     QString text;
     QRect geometry;

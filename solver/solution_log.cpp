@@ -52,7 +52,7 @@ void createFolderOf(const QString &filePath)
 
 // The content hash is taken block by block, so the bytes read whole and the
 // same bytes read again a block at a time hash alike.
-constexpr qint64 kHashBlock = 64 * 1024;
+constexpr qint64 kHashBlock = qint64{64} * 1024;
 
 std::size_t hashOf(QByteArrayView bytes)
 {

@@ -140,8 +140,11 @@ public:
 
         server_.setStandardErrorFile(QProcess::nullDevice());
         // Xvfb picks a free display number and writes it once it is ready.
-        server_.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-auth", cookieFile, "-nolisten", "tcp",
-                                               "-screen", "0", "64x64x24"});
+        // Without -noreset the server resets whenever its last client leaves,
+        // and drops whoever connects meanwhile: the program's own trial
+        // connection, just after Qt's attempt, would find nobody there.
+        server_.start(QStringLiteral("Xvfb"), {"-displayfd", "1", "-auth", cookieFile, "-noreset",
+                                               "-nolisten", "tcp", "-screen", "0", "64x64x24"});
         while (!server_.canReadLine() && server_.waitForReadyRead(30000)) {
         }
         const QByteArray number = server_.readLine().trimmed();
