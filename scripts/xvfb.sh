@@ -3,7 +3,9 @@
 # start_xvfb [WIDTHxHEIGHTxDEPTH]
 #   Starts Xvfb on a display number it picks itself (-displayfd), so that two
 #   runs at once, or a desktop already on some number, never collide; waits
-#   until the server accepts clients, exports DISPLAY and sets XVFB_PID.
+#   until the server accepts clients, exports DISPLAY and sets XVFB_PID. The
+#   server does not reset when its last client leaves (-noreset): a client
+#   connecting just then would be dropped.
 #   Xvfb's own messages go to $XVFB_LOG (default: discarded).
 # stop_xvfb
 #   Ends the server that start_xvfb started.
@@ -11,7 +13,7 @@
 start_xvfb() {
   local screen=${1:-1024x768x24} fd number
   # Xvfb writes the display number to the given descriptor once it is ready.
-  exec {fd}< <(exec Xvfb -displayfd 1 -screen 0 "$screen" -nolisten tcp 2>"${XVFB_LOG:-/dev/null}")
+  exec {fd}< <(exec Xvfb -displayfd 1 -screen 0 "$screen" -noreset -nolisten tcp 2>"${XVFB_LOG:-/dev/null}")
   XVFB_PID=$!
   if ! read -r -t 30 -u "$fd" number; then
     exec {fd}<&-
