@@ -4,6 +4,7 @@
 #include "app/qt_translation.h"
 #include "app/start_up_failure.h"
 #include "ui/fonts.h"
+#include "ui/screen_reader.h"
 
 namespace zorkun {
 
@@ -17,6 +18,7 @@ Application startApplication(int &argc, char **argv, const CommandLine &commandL
     // requests need no wait, and for windows this small they cost nothing.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
+    ui::nameApplicationForScreenReader(QStringLiteral("Зоркун"));
     // Without a window system: one plain line, exit status 1.
     Application application{makeApplication(argc, argv, commandLine), nullptr};
     installQtTranslation(); // without it Qt's dialogs stay English

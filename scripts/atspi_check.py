@@ -39,7 +39,7 @@ def find_app():
     desktop = Atspi.get_desktop(0)
     for i in range(desktop.get_child_count()):
         app = desktop.get_child_at_index(i)
-        if app and app.get_name() == "zorkun":
+        if app and app.get_name() == "Зоркун":
             return app
     return None
 

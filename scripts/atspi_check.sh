@@ -14,12 +14,9 @@ trap 'rm -rf "$data"' EXIT
 export XDG_DATA_HOME=$data LANG=C.UTF-8 NO_AT_BRIDGE=0
 dbus-run-session -- bash -c '
   set -euo pipefail
-  fifo=$(mktemp -u) && mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 800x600x24 3>"$fifo" >/dev/null 2>&1 &
-  xvfb=$!
-  trap "kill $xvfb 2>/dev/null || true; rm -f $fifo" EXIT
-  read -r number <"$fifo"
-  export DISPLAY=:$number
+  source scripts/xvfb.sh
+  trap stop_xvfb EXIT
+  start_xvfb 800x600x24
   /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
   sleep 1
   /usr/bin/python3 scripts/atspi_check.py "$PWD/build/release/app/zorkun"

@@ -1,6 +1,8 @@
 #include "ui/screen_reader.h"
 
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 #include <mutex>
 
 namespace zorkun::ui {
@@ -56,7 +58,43 @@ QAccessibleInterface *surfaceFactory(const QString &className, QObject *object)
     return new Surface(static_cast<QWidget *>(object));
 }
 
+// The application as the screen reader lists it among the running ones.
+class NamedApplication : public QAccessibleApplication {
+public:
+    explicit NamedApplication(QString name) : m_name(std::move(name)) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? m_name : QAccessibleApplication::text(t);
+    }
+
+private:
+    QString m_name;
+};
+
+// Factories are plain functions: the name waits here for the one call that
+// makes the application's interface.
+QString &screenReaderApplicationName()
+{
+    static QString name;
+    return name;
+}
+
+QAccessibleInterface *applicationFactory(const QString &, QObject *object)
+{
+    if (!object || object != QCoreApplication::instance() || screenReaderApplicationName().isEmpty())
+        return nullptr;
+    return new NamedApplication(screenReaderApplicationName());
+}
+
 } // namespace
+
+void nameApplicationForScreenReader(const QString &name)
+{
+    static std::once_flag once;
+    screenReaderApplicationName() = name;
+    std::call_once(once, [] { QAccessible::installFactory(applicationFactory); });
+}
 
 void installScreenReaderView()
 {

@@ -16,6 +16,11 @@ namespace zorkun::ui {
 // every window; later calls do nothing.
 void installScreenReaderView();
 
+// Names the application for the screen reader, which otherwise reads the
+// application id that names the desktop entry. Before the application is
+// made: its accessible object is made once, when first asked for.
+void nameApplicationForScreenReader(const QString &name);
+
 // Leaves a control out of its parent's children as the screen reader sees
 // them. The control is drawn and used as before.
 void hideFromScreenReader(QWidget *control);

@@ -5,10 +5,12 @@
 #include "ui/frame_box.h"
 #include "ui/picture_rotation.h"
 #include "ui/push_button.h"
+#include "ui/screen_reader.h"
 #include "ui/skin_controls.h"
 #include "ui/system_colors.h"
 #include "ui/twips.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -226,6 +228,18 @@ TEST(PlainLabel, PaintsNoLineThatOnlyAHyphenBreakWouldMake)
     };
     EXPECT_TRUE(inkInRows(0, metrics.lineSpacing()));
     EXPECT_FALSE(inkInRows(metrics.lineSpacing(), image.height())) << "the word is cut off, not broken";
+}
+
+// A screen reader lists the running program by its own name, not by the
+// application id that names its desktop entry.
+TEST(ScreenReader, TheApplicationIsNamedByTheProgramsName)
+{
+    QCoreApplication::setApplicationName(QStringLiteral("org.example.zorkun"));
+    nameApplicationForScreenReader(QStringLiteral("Зоркун"));
+    QAccessibleInterface *application = QAccessible::queryAccessibleInterface(qApp);
+    ASSERT_NE(application, nullptr);
+    EXPECT_EQ(application->role(), QAccessible::Application);
+    EXPECT_EQ(application->text(QAccessible::Name).toStdString(), "Зоркун");
 }
 
 } // namespace
