@@ -1,6 +1,7 @@
 #include "solver/saved_solution.h"
 
 #include "solver/codepage.h"
+#include "solver/whole_file.h"
 
 #include <QFileInfo>
 #include <QSaveFile>
@@ -29,16 +30,7 @@ bool saveSolution(const QString &path, QStringView shownText)
     // back its old content. A new name in such a folder still fails.
     QSaveFile file(path);
     file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    // A text that fits Qt's write buffer reaches the disk only when flushed,
-    // and commit() does not check the flush it makes (Qt 6.4): a short write
-    // there would replace the old file with a cut-off one. So flush here.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return file.open(QIODevice::WriteOnly) && commitWhole(file, bytes);
 }
 
 } // namespace zorkun

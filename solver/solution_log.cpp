@@ -3,6 +3,7 @@
 #include "solver/codepage.h"
 #include "solver/file_lock.h"
 #include "solver/regular_file.h"
+#include "solver/whole_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -186,13 +187,7 @@ bool SolutionLog::removeRead(const LogExtent &consumed)
     // Written beside the log and renamed over it: the log holds either all
     // its records or only the later ones, never a part of them.
     QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(later) != later.size() || !file.flush()) {
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit())
+    if (!file.open(QIODevice::WriteOnly) || !commitWhole(file, later))
         return false;
     lock.countReplacement();
     return true;
