@@ -32,7 +32,7 @@ const PictureRotationDesign kFloppy = {
 
 } // namespace
 
-b::b(Program &program) : WindowObject(program), m_main(program.main()), m_log(program.log()) {}
+b::b(Program &program) : WindowObject(program) {}
 
 b::~b() = default;
 
@@ -95,7 +95,7 @@ bool b::collectLog()
 {
     m_read.reset(); // nothing of this showing's log read yet
     LogExtent consumed;
-    const bool ok = m_log.readAll(
+    const bool ok = program().log().readAll(
         [this](QStringView item) {
             m_collected += item;
             m_collected += kLineEnd;
@@ -112,7 +112,7 @@ void b::Form_Load()
     // The image is as large as its picture (in logical pixels: a picture made
     // for a denser screen keeps the size of the plain one).
     i->resize(i->pixmap().deviceIndependentSize().toSize());
-    m_main.Hide();
+    program().main().Hide();
 
     if (!collectLog())
         return; // the box keeps its blank, the main window stays hidden
@@ -124,9 +124,9 @@ void b::Form_Load()
 // it would be deleted right after.
 void b::SkinButton1_Click()
 {
-    m_main.Show();
-    const bool saved =
-        dialog->ShowSave() && !m_log.isAt(dialog->FileName) && saveSolution(dialog->FileName, m_shown);
+    program().main().Show();
+    const bool saved = dialog->ShowSave() && !program().log().isAt(dialog->FileName)
+                       && saveSolution(dialog->FileName, m_shown);
     Unload();
     if (saved)
         removeWhatWasRead();
@@ -135,7 +135,7 @@ void b::SkinButton1_Click()
 // Нет.
 void b::SkinButton2_Click()
 {
-    m_main.Show();
+    program().main().Show();
     removeWhatWasRead();
     Unload();
 }
@@ -145,12 +145,12 @@ void b::SkinButton2_Click()
 void b::removeWhatWasRead()
 {
     if (m_read)
-        m_log.removeRead(*m_read);
+        program().log().removeRead(*m_read);
 }
 
 void b::Form_CloseFromFrame()
 {
-    m_main.Show();
+    program().main().Show();
     Unload();
 }
 

@@ -60,8 +60,6 @@ private:
     bool collectLog();
     void removeWhatWasRead();
 
-    WindowObject &m_main;
-    SolutionLog &m_log;
     QString m_collected;
     QString m_shown;
     std::optional<LogExtent> m_read; // what this showing read; none: the reading failed

@@ -106,11 +106,7 @@ QWidget *make(QWidget *parent, const Control &c)
 
 } // namespace
 
-for1::for1(Program &program)
-    : WindowObject(program), m_log(program.log()), m_locale(program.locale()),
-      m_separator(program.decimalSeparator())
-{
-}
+for1::for1(Program &program) : WindowObject(program) {}
 
 std::unique_ptr<QWidget> for1::create()
 {
@@ -223,7 +219,7 @@ void for1::connectHandlers()
 
 void for1::Текст_Change(QLineEdit *box)
 {
-    if (!isNumericText(box->text(), m_separator))
+    if (!isNumericText(box->text(), program().decimalSeparator()))
         setBoxText(box, QString());
 }
 
@@ -253,7 +249,8 @@ void for1::announceRoots()
 void for1::SkinButton1_Click()
 {
     const Coefficients typed{Текст1->text(), Текст2->text(), Текст3->text()};
-    const SolveResult result = solveQuadratic(typed, Проверка1->checkState() != Qt::Unchecked, m_separator);
+    const SolveResult result =
+        solveQuadratic(typed, Проверка1->checkState() != Qt::Unchecked, program().decimalSeparator());
     switch (result.outcome) {
     case SolveOutcome::Failure:
         return;
@@ -272,7 +269,7 @@ void for1::SkinButton1_Click()
         announceRoots();
         // The record holds what was solved and shown; a failed append is
         // silent: the roots stay shown.
-        m_log.append(typed, result);
+        program().log().append(typed, result);
         return;
     }
 }
@@ -280,7 +277,7 @@ void for1::SkinButton1_Click()
 void for1::SkinButton2_Click()
 {
     blank({x1, x2, Текст1, Текст2, Текст3});
-    m_log.remove(); // a missing log is no failure worth telling
+    program().log().remove(); // a missing log is no failure worth telling
 }
 
 void for1::SkinButton3_Click()
@@ -299,7 +296,7 @@ void for1::Часы1_Timer()
 {
     if (Проверка2->checkState() != Qt::Unchecked) {
         const QTime now = program().now();
-        Метка8->setText(longTimeText(now, m_locale));
+        Метка8->setText(longTimeText(now, program().locale()));
         Часы1->start(1000 - now.msec() + kBoundarySlackMs);
     } else {
         Метка8->setText(QString());

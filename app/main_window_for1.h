@@ -6,13 +6,11 @@
 #pragma once
 
 #include "app/window_object.h"
-#include "solver/solution_log.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
@@ -53,11 +51,6 @@ private:
     void connectHandlers();
     void blank(std::initializer_list<QLineEdit *> boxes);
     void announceRoots();
-
-    // The run's, for the handlers.
-    SolutionLog &m_log;
-    const QLocale &m_locale;
-    QChar m_separator;
 };
 
 } // namespace zorkun
