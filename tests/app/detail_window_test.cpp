@@ -129,6 +129,21 @@ protected:
     }
 
     [[nodiscard]] bool mainShown() { return main().window() && main().window()->isVisible(); }
+
+    // Да with target chosen, where nothing may be saved: the window closes,
+    // the main window shows, and the log and the folder stay as they were.
+    void expectYesKeepsEverything(const QString &target, const std::optional<QByteArray> &log,
+                                  const QStringList &before)
+    {
+        SCOPED_TRACE(target.isEmpty() ? "cancel" : target.toStdString());
+        b &w = showDetail();
+        answerSave(w, target);
+        w.SkinButton1->click();
+        EXPECT_FALSE(w.isLoaded());
+        EXPECT_TRUE(mainShown());
+        EXPECT_EQ(bytesOf(logPath), log);
+        EXPECT_EQ(listing(), before);
+    }
 };
 
 // ---- The load step ---------------------------------------------------------
@@ -374,16 +389,8 @@ TEST_F(DetailWindowTest, YesWithACancelOrATargetThatCannotBeWrittenKeepsTheLog)
         dir.filePath(u"folder"_s),
         dir.filePath(u"*.txt"_s),
     };
-    for (const QString &target : targets) {
-        SCOPED_TRACE(target.isEmpty() ? "cancel" : target.toStdString());
-        b &w = showDetail();
-        answerSave(w, target);
-        w.SkinButton1->click();
-        EXPECT_FALSE(w.isLoaded());
-        EXPECT_TRUE(mainShown());
-        EXPECT_EQ(bytesOf(logPath), log);
-        EXPECT_EQ(listing(), before);
-    }
+    for (const QString &target : targets)
+        expectYesKeepsEverything(target, log, before);
 }
 
 // The real dialog, closed from a queued call as soon as it is up.
@@ -597,16 +604,8 @@ TEST_F(DetailWindowTest, YesOntoTheLogItselfWritesNothingAndKeepsTheLog)
     ASSERT_TRUE(QFile::link(logPath, soft));
     const QStringList before = listing();
 
-    for (const QString &target : {logPath, dir.filePath(u"zorkun/../zorkun/tempa.dat"_s), hard, soft}) {
-        SCOPED_TRACE(target.toStdString());
-        b &w = showDetail();
-        answerSave(w, target);
-        w.SkinButton1->click();
-        EXPECT_FALSE(w.isLoaded());
-        EXPECT_TRUE(mainShown());
-        EXPECT_EQ(bytesOf(logPath), log);
-        EXPECT_EQ(listing(), before);
-    }
+    for (const QString &target : {logPath, dir.filePath(u"zorkun/../zorkun/tempa.dat"_s), hard, soft})
+        expectYesKeepsEverything(target, log, before);
 }
 
 // ---- The floppy disk -------------------------------------------------------
