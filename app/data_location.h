@@ -12,7 +12,7 @@ namespace zorkun {
 // Never a shared folder such as /tmp, where another user could plant a link.
 [[nodiscard]] QString solutionLogPath();
 
-// The rules of the XDG Base Directory specification for the data folder,
+// The XDG Base Directory rules for the data folder,
 // with the environment given: XDG_DATA_HOME when it is an absolute path
 // (a relative or empty one is ignored), else <home>/.local/share, the home
 // being HOME when it is not empty, else the home folder of the user's
