@@ -2,6 +2,7 @@
 
 #include "app/program.h"
 
+#include "ui/modified_keys.h"
 #include "ui/screen_reader.h"
 
 #include <QCloseEvent>
@@ -53,6 +54,9 @@ void WindowObject::Show()
     }
     // Every window is shown to a screen reader as the program's own view.
     ui::installScreenReaderView();
+    // Alt, Ctrl and Super keys never type into a box; access keys on every
+    // keyboard group.
+    ui::installModifiedKeyFilter();
     m_window = create().release();
     m_program.windowLoaded();
     m_window->installEventFilter(m_watcher.get());

@@ -1,0 +1,100 @@
+// Keys with Alt, Ctrl or Super: they never type into a box, the box's own
+// commands still work, and a button's access key is found on every keyboard
+// group.
+#include "ui/keyboard_groups.h"
+#include "ui/modified_keys.h"
+#include "ui/skin_controls.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace zorkun::ui {
+namespace {
+
+// XKB key codes (evdev + 8) of the keys that carry T/Е and X/Ч on a us,ru
+// keyboard.
+constexpr quint32 kKeyT = 28;
+constexpr quint32 kKeyX = 53;
+
+class ModifiedKeyTest : public ::testing::Test {
+protected:
+    void SetUp() override { qApp->installEventFilter(&filter); }
+    void TearDown() override { qApp->removeEventFilter(&filter); }
+
+    // A key press as X11 delivers it with the Latin group active.
+    static void press(QWidget *to, Qt::Key key, const QString &text, Qt::KeyboardModifiers modifiers,
+                      quint32 keycode)
+    {
+        QKeyEvent event(QEvent::KeyPress, key, modifiers, keycode, 0, 0, text);
+        QApplication::sendEvent(to, &event);
+    }
+
+    KeyboardGroups usRu = KeyboardGroups::fromLayouts(QStringLiteral("us,ru"));
+    ModifiedKeyFilter filter{[this](quint32 keycode) { return usRu.characters(keycode); }};
+};
+
+TEST_F(ModifiedKeyTest, KeyboardGroupsGiveEachGroupsCharacter)
+{
+    EXPECT_EQ(usRu.characters(kKeyT), QStringList({QStringLiteral("t"), QStringLiteral("е")}));
+    EXPECT_EQ(usRu.characters(kKeyX), QStringList({QStringLiteral("x"), QStringLiteral("ч")}));
+    EXPECT_EQ(KeyboardGroups::fromLayouts(QStringLiteral("us")).characters(kKeyT),
+              QStringList(QStringLiteral("t")));
+    EXPECT_TRUE(usRu.characters(9).isEmpty()) << "Esc gives no character";
+}
+
+TEST_F(ModifiedKeyTest, KeysWithAltCtrlOrSuperNeverTypeButBoxCommandsStillWork)
+{
+    QWidget window;
+    auto *line = new QLineEdit(QStringLiteral("5"), &window);
+    auto *text = new QPlainTextEdit(QStringLiteral("5"), &window);
+    for (const Qt::KeyboardModifiers modifiers :
+         {Qt::KeyboardModifiers(Qt::AltModifier), Qt::KeyboardModifiers(Qt::ControlModifier),
+          Qt::KeyboardModifiers(Qt::MetaModifier), Qt::AltModifier | Qt::ShiftModifier}) {
+        for (QWidget *box : {static_cast<QWidget *>(line), static_cast<QWidget *>(text)}) {
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_T, QStringLiteral("t"), modifiers);
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_X, QStringLiteral("x"), modifiers);
+        }
+        EXPECT_EQ(line->text(), QStringLiteral("5")) << modifiers.toInt();
+        EXPECT_EQ(text->toPlainText(), QStringLiteral("5")) << modifiers.toInt();
+    }
+    // Plain letters still type; Ctrl+A still selects all.
+    QTest::keyClick(line, Qt::Key_T);
+    EXPECT_EQ(line->text(), QStringLiteral("5t"));
+    QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(line->selectedText(), QStringLiteral("5t"));
+}
+
+TEST_F(ModifiedKeyTest, AccessKeyOfAnotherGroupClicksItsButton)
+{
+    QWidget window;
+    auto *box = new QLineEdit(QStringLiteral("5"), &window);
+    auto *solve = new SkinButton(&window, QStringLiteral("SkinButton1"), QStringLiteral(" Р&ешить"), QFont(),
+                                 QRect(0, 30, 65, 25));
+    auto *clear = new SkinButton(&window, QStringLiteral("SkinButton2"), QStringLiteral("О&чистить"), QFont(),
+                                 QRect(70, 30, 65, 25));
+    window.show();
+    QSignalSpy solved(solve, &QPushButton::clicked);
+    QSignalSpy cleared(clear, &QPushButton::clicked);
+
+    press(box, Qt::Key_T, QStringLiteral("t"), Qt::AltModifier, kKeyT);
+    EXPECT_TRUE(solved.count() == 1 || solved.wait(5000)) << "Alt + the key of Е";
+    press(box, Qt::Key_X, QStringLiteral("x"), Qt::AltModifier, kKeyX);
+    EXPECT_TRUE(cleared.count() == 1 || cleared.wait(5000)) << "Alt + the key of Ч";
+    EXPECT_EQ(solved.count(), 1);
+    EXPECT_EQ(box->text(), QStringLiteral("5"));
+
+    // Ctrl with that key is no access key; a key of no caption clicks nothing.
+    press(box, Qt::Key_T, QStringLiteral("t"), Qt::ControlModifier, kKeyT);
+    press(box, Qt::Key_Q, QStringLiteral("q"), Qt::AltModifier, 24);
+    EXPECT_FALSE(solve->isDown());
+    EXPECT_FALSE(clear->isDown());
+    EXPECT_EQ(box->text(), QStringLiteral("5"));
+}
+
+} // namespace
+} // namespace zorkun::ui

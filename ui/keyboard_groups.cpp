@@ -1,0 +1,65 @@
+#include "ui/keyboard_groups.h"
+
+#include <QGuiApplication>
+#include <xkbcommon/xkbcommon-x11.h>
+#include <xkbcommon/xkbcommon.h>
+
+namespace zorkun::ui {
+
+namespace {
+
+using Context = std::unique_ptr<xkb_context, decltype(&xkb_context_unref)>;
+
+Context newContext()
+{
+    return {xkb_context_new(XKB_CONTEXT_NO_FLAGS), &xkb_context_unref};
+}
+
+} // namespace
+
+KeyboardGroups::KeyboardGroups(xkb_keymap *keymap) : m_keymap(keymap, &xkb_keymap_unref) {}
+
+KeyboardGroups KeyboardGroups::active()
+{
+    const auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    const Context context = newContext();
+    if (!connection || !context
+        || !xkb_x11_setup_xkb_extension(connection, XKB_X11_MIN_MAJOR_XKB_VERSION,
+                                        XKB_X11_MIN_MINOR_XKB_VERSION, XKB_X11_SETUP_XKB_EXTENSION_NO_FLAGS,
+                                        nullptr, nullptr, nullptr, nullptr))
+        return KeyboardGroups(nullptr);
+    const std::int32_t device = xkb_x11_get_core_keyboard_device_id(connection);
+    if (device < 0)
+        return KeyboardGroups(nullptr);
+    return KeyboardGroups(
+        xkb_x11_keymap_new_from_device(context.get(), connection, device, XKB_KEYMAP_COMPILE_NO_FLAGS));
+}
+
+KeyboardGroups KeyboardGroups::fromLayouts(const QString &layouts)
+{
+    const Context context = newContext();
+    const QByteArray names = layouts.toUtf8();
+    xkb_rule_names rules{};
+    rules.layout = names.constData();
+    return KeyboardGroups(
+        context ? xkb_keymap_new_from_names(context.get(), &rules, XKB_KEYMAP_COMPILE_NO_FLAGS) : nullptr);
+}
+
+QStringList KeyboardGroups::characters(quint32 keycode) const
+{
+    QStringList found;
+    if (!m_keymap)
+        return found;
+    const xkb_layout_index_t groups = xkb_keymap_num_layouts_for_key(m_keymap.get(), keycode);
+    for (xkb_layout_index_t group = 0; group < groups; ++group) {
+        const xkb_keysym_t *symbols = nullptr;
+        const int count = xkb_keymap_key_get_syms_by_level(m_keymap.get(), keycode, group, 0, &symbols);
+        const char32_t character = count == 1 ? xkb_keysym_to_utf32(symbols[0]) : 0;
+        if (character >= u' ')
+            found << QString::fromUcs4(&character, 1);
+    }
+    return found;
+}
+
+} // namespace zorkun::ui
