@@ -114,6 +114,7 @@ std::unique_ptr<QWidget> for1::create()
     setSystemBackground(window.get(), kActiveBorder);
     createMenu(window.get());
     createControls(setUpMenuBarWindow(window.get(), menuBar, kWindow));
+    rootsAnnouncement = new Announcement(window.get(), QStringLiteral("rootsAnnouncement"));
     Часы1 = new QTimer(window.get());
     Часы1->setObjectName(QStringLiteral("Часы1"));
     Часы1->setSingleShot(true);
@@ -231,19 +232,16 @@ void for1::blank(std::initializer_list<QLineEdit *> boxes)
     announceRoots();
 }
 
-// A screen reader speaks the new description of the focused button, which
-// after Solve is SkinButton1: the roots as the boxes show them, nothing once
-// they are blank. Emptied first, so that the same roots again are spoken
-// again.
+// A screen reader speaks the roots as the boxes show them. Blank boxes
+// announce nothing: a refusal's box is spoken by itself, and Clear empties
+// what the user can see is empty.
 void for1::announceRoots()
 {
-    if (!SkinButton1)
+    if (!rootsAnnouncement)
         return;
     const bool shown = !x1->text().isEmpty() || !x2->text().isEmpty();
-    SkinButton1->setAccessibleDescription(QString());
-    if (shown)
-        SkinButton1->setAccessibleDescription(Метка5->text().trimmed() + x1->text() + u' ' + Метка6->text()
-                                              + x2->text());
+    rootsAnnouncement->announce(
+        shown ? Метка5->text().trimmed() + x1->text() + u' ' + Метка6->text() + x2->text() : QString());
 }
 
 void for1::SkinButton1_Click()

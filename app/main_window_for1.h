@@ -6,6 +6,7 @@
 #pragma once
 
 #include "app/window_object.h"
+#include "ui/screen_reader.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -31,6 +32,8 @@ public:
     QPointer<QGroupBox> Рамка1;
     QPointer<QPushButton> SkinButton1, SkinButton2, SkinButton3;
     QPointer<QTimer> Часы1;
+    // What a screen reader speaks after Solve.
+    QPointer<ui::Announcement> rootsAnnouncement;
 
     // Handlers.
     void Текст_Change(QLineEdit *box);

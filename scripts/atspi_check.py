@@ -6,7 +6,7 @@ Starts the program given as the first argument, prints the accessible tree of
 each of its four windows (role, name, and the description where there is
 one), then solves 1, 1, 1 in complex mode through AT-SPI actions and prints
 the events that reach a listener: the roots boxes' text changes and the
-Solve button's description change.
+roots' notification as it is shown.
 """
 import os
 import subprocess
@@ -94,8 +94,8 @@ def window_titled(app, title):
 def on_event(event):
     source = event.source
     what = event.any_data
-    if event.type.endswith("accessible-description"):
-        what = f"description now {source.get_description()!r}"
+    if event.type.startswith("object:state-changed:showing"):
+        what = f"showing={event.detail1}"
     events.append(f"{event.type} from {source.get_role_name()} \"{source.get_name()}\": {what!r}")
 
 
@@ -117,7 +117,7 @@ def main():
 
         listener = Atspi.EventListener.new(on_event)
         for kind in ("object:text-changed:insert", "object:text-changed:delete",
-                     "object:property-change:accessible-description",
+                     "object:state-changed:showing",
                      "object:property-change:accessible-name"):
             listener.register(kind)
 
@@ -134,7 +134,6 @@ def main():
         print("\n".join(e for e in events if "Метка8" not in e) or "(none)")
         x1 = find(main_window, "text", " X1=")
         print("== x1 now holds", repr(x1.get_text_iface().get_text(0, -1)))
-        print("== Solve button description", repr(solve.get_description()))
 
         events.clear()
         press(solve)

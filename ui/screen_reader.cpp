@@ -50,10 +50,27 @@ private:
     }
 };
 
+// The announcement: a notification that reads as its text.
+class Notification : public QAccessibleWidget {
+public:
+    explicit Notification(Announcement *label) : QAccessibleWidget(label, QAccessible::Notification) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? static_cast<QLabel *>(widget())->text() : QAccessibleWidget::text(t);
+    }
+};
+
+// Keyed on the class: Qt makes a widget's interface when first asked, which
+// can be before the widget has its name.
 QAccessibleInterface *surfaceFactory(const QString &className, QObject *object)
 {
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    if (className == QLatin1StringView(Announcement::staticMetaObject.className()))
+        return new Notification(static_cast<Announcement *>(object));
     // Only plain QWidgets: every control class keeps Qt's own interface.
-    if (className != u"QWidget" || !object || !object->isWidgetType())
+    if (className != u"QWidget")
         return nullptr;
     return new Surface(static_cast<QWidget *>(object));
 }
@@ -105,6 +122,23 @@ void installScreenReaderView()
 void hideFromScreenReader(QWidget *control)
 {
     control->setProperty(kHidden, true);
+}
+
+Announcement::Announcement(QWidget *parent, const QString &name) : QLabel(parent)
+{
+    setObjectName(name);
+    setGeometry(0, 0, 0, 0);
+    setFocusPolicy(Qt::NoFocus);
+    setTextFormat(Qt::PlainText);
+    setVisible(false);
+}
+
+void Announcement::announce(const QString &text)
+{
+    hide();
+    setText(text);
+    if (!text.isEmpty())
+        show();
 }
 
 } // namespace zorkun::ui

@@ -1,7 +1,7 @@
 // What a screen reader is shown of the four windows, read through QAccessible
 // as Qt hands it to AT-SPI: each window a window named by its title, its
 // controls by their captions or what they show, no object for a decoration
-// or a hidden picture holder; and after Solve the Solve button describes the
+// or a hidden picture holder; and after Solve a notification with the
 // roots.
 #include "app/about_window_a.h"
 #include "app/detail_window_b.h"
@@ -167,30 +167,52 @@ TEST_F(AccessibilityTest, TheClockLabelIsNamedByTheTimeItShows)
     EXPECT_EQ(accessibleName(main().Метка8), QString());
 }
 
-// After Solve the focused Solve button describes the roots as the boxes show
-// them; a screen reader speaks that change (Qt sends it, with the boxes' own
-// text changes, only while a reader is attached: scripts/atspi_check.sh
-// shows them arriving). Blank boxes take the description back.
-TEST_F(AccessibilityTest, SolveDescribesTheRootsOnTheSolveButton)
+// After Solve a notification carries the roots as the boxes show them; a
+// screen reader speaks it as it is shown (scripts/orca_check.sh hears Orca
+// say it). It takes no pixel of the window and no focus. Blank boxes (Clear,
+// a refusal) hide it: nothing to speak.
+TEST_F(AccessibilityTest, SolveAnnouncesTheRootsThroughAnInvisibleNotification)
 {
     MessageBoxAnswerer answerer;
     main().Show();
-    const auto solve = [this](const Coefficients &typed, bool complex) {
+    const QImage before = main().window()->grab().toImage();
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(main().rootsAnnouncement);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::Notification);
+    const auto announced = [&] {
+        return accessible->state().invisible ? u"<hidden>"_s : accessible->text(QAccessible::Name);
+    };
+    const auto solve = [&](const Coefficients &typed, bool complex) {
         main().Текст1->setText(typed.a);
         main().Текст2->setText(typed.b);
         main().Текст3->setText(typed.c);
         main().Проверка1->setChecked(complex);
         main().SkinButton1->click();
-        return main().SkinButton1->accessibleDescription();
+        return announced();
     };
+    EXPECT_EQ(announced(), u"<hidden>"_s);
     const Coefficients &real = test::kRealRoots.coefficients;
     EXPECT_EQ(solve({u"1"_s, u"1"_s, u"1"_s}, true),
               u"X1=-0,5+0,866025403784439i X2=-0,5-0,866025403784439i"_s);
+
+    // Shown with the roots, it changes no pixel and takes no focus.
+    EXPECT_TRUE(main().rootsAnnouncement->isVisible());
+    EXPECT_TRUE(main().rootsAnnouncement->geometry().isEmpty());
+    EXPECT_EQ(main().rootsAnnouncement->focusPolicy(), Qt::NoFocus);
+    main().Текст1->setText(QString());
+    main().Текст2->setText(QString());
+    main().Текст3->setText(QString());
+    main().x1->setText(u" "_s);
+    main().x2->setText(u" "_s);
+    main().Проверка1->setChecked(false);
+    EXPECT_EQ(main().window()->grab().toImage(), before);
+
     EXPECT_EQ(solve(real, false), u"X1=2 X2=1"_s);
-    EXPECT_EQ(solve({u"1"_s, u"1"_s, u"1"_s}, false), QString()) << "no real roots: the boxes are blanked";
+    EXPECT_EQ(solve({u"1"_s, u"1"_s, u"1"_s}, false), u"<hidden>"_s)
+        << "no real roots: the boxes are blanked";
     EXPECT_EQ(solve(real, false), u"X1=2 X2=1"_s);
     main().SkinButton2->click(); // Clear
-    EXPECT_EQ(main().SkinButton1->accessibleDescription(), QString());
+    EXPECT_EQ(announced(), u"<hidden>"_s);
 }
 
 } // namespace
