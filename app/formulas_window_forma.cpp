@@ -29,6 +29,7 @@ std::unique_ptr<QWidget> форма::create()
     window->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                            | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     window->resize(kClientSize);
+    window->setFont(windowDefaultFont()); // the OK's
 
     // Back to front: the button lies over the lower right corner of Метка2.
     Метка1 =

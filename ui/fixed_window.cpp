@@ -1,5 +1,6 @@
 #include "ui/fixed_window.h"
 
+#include "ui/fonts.h"
 #include "ui/pictures.h"
 
 namespace zorkun::ui {
@@ -19,6 +20,7 @@ std::unique_ptr<QWidget> makeFixedWindow(const FixedWindowDesign &design)
     window->setWindowIcon(programIcon());
     setFixedFrame(window.get(), design.title);
     window->setFixedSize(design.clientSize);
+    window->setFont(windowDefaultFont());
     // setGeometry places the client area, without the frame.
     if (design.clientOnScreen)
         window->setGeometry(QRect(*design.clientOnScreen, design.clientSize));

@@ -1,7 +1,7 @@
 // A top-level window of a design that the user cannot resize: the program
 // icon, a title bar with system menu and close box but no minimise or
 // maximise box, a client area of the design's size, opened where the design
-// puts it.
+// puts it, and the design's default font for the controls that name none.
 #pragma once
 
 #include <QPoint>

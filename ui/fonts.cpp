@@ -14,6 +14,13 @@ QFont designFont(const QString &face, qreal points, int style)
     return font;
 }
 
+QFont windowDefaultFont()
+{
+    // Liberation Sans keeps the widths the designs were drawn with; a wider
+    // desktop face (DejaVu Sans) would overflow the boxes even at this size.
+    return designFont(QStringLiteral("MS Sans Serif"), 8.25);
+}
+
 void installDesignFonts()
 {
     // Liberation's faces keep the widths of the Windows faces and their line
@@ -30,7 +37,7 @@ void installDesignFonts()
         {QStringLiteral("Liberation Serif"), QStringLiteral("Nimbus Roman"), QStringLiteral("DejaVu Serif")});
     QFont::insertSubstitutions(QStringLiteral("Palatino Linotype"),
                                {QStringLiteral("P052"), QStringLiteral("DejaVu Serif")});
-    QApplication::setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25));
+    QApplication::setFont(windowDefaultFont());
 }
 
 } // namespace zorkun::ui

@@ -12,9 +12,17 @@ enum FontStyle { kRegular = 0, kBold = 1, kItalic = 2, kBoldItalic = 3 };
 
 [[nodiscard]] QFont designFont(const QString &face, qreal points, int style = kRegular);
 
+// The font of the controls that name none in a design (text boxes, check
+// boxes, plain push buttons): the size their places were drawn for. Each
+// fixed window holds it, whatever size the desktop's font is: the twips and
+// the window's size stay, so a larger desktop font would only cut the
+// controls' text off. A user who wants larger text scales the whole program.
+[[nodiscard]] QFont windowDefaultFont();
+
 // Registers substitutes for the Windows faces the designs use, and makes the
-// windows' default font (for controls that name none: text boxes, check
-// boxes, push buttons) the application's font. Once, after the QApplication.
+// application's font the windows' default font, until the desktop's theme
+// gives its own (the menu bar follows that one). Once, after the
+// QApplication.
 void installDesignFonts();
 
 } // namespace zorkun::ui

@@ -1,5 +1,7 @@
 #include "ui/menu_bar_window.h"
 
+#include "ui/fonts.h"
+
 #include <QEvent>
 #include <QResizeEvent>
 #include <QVBoxLayout>
@@ -39,6 +41,10 @@ QWidget *setUpMenuBarWindow(QWidget *window, QMenuBar *menuBar, const FixedWindo
     auto *client = new QWidget(window);
     client->setObjectName(QStringLiteral("client"));
     client->setFixedSize(design.clientSize);
+    // The menu bar follows the desktop's font, and its height with it: the
+    // design's default font is the client area's, not the window's.
+    window->setFont(QFont());
+    client->setFont(windowDefaultFont());
 
     // The layout gives the menu bar the height it needs at the window's
     // width and fixes the window's size to menu bar plus client area.
