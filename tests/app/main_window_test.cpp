@@ -367,6 +367,18 @@ TEST_F(MainWindowTest, AccessKeyRunsTheCommand)
     EXPECT_EQ(main().x1->text(), QStringLiteral("-1"));
 }
 
+// A key with Alt, Ctrl or Super types nothing: the box's filter would blank
+// "5t". A plain letter still does.
+TEST_F(MainWindowTest, KeysWithModifiersLeaveTheTypedCoefficient)
+{
+    main().Текст1->setText(QStringLiteral("5"));
+    for (const Qt::KeyboardModifier modifier : {Qt::AltModifier, Qt::ControlModifier, Qt::MetaModifier})
+        QTest::sendKeyEvent(QTest::Click, main().Текст1, Qt::Key_T, QStringLiteral("t"), modifier);
+    EXPECT_EQ(main().Текст1->text(), QStringLiteral("5"));
+    QTest::sendKeyEvent(QTest::Click, main().Текст1, Qt::Key_T, QStringLiteral("t"), Qt::NoModifier);
+    EXPECT_EQ(main().Текст1->text(), QString());
+}
+
 // The tick is called by the test; the timer's arming is what the program
 // would wait for.
 TEST_F(MainWindowTest, ClockFollowsTheCheckBoxAndWakesOnlyWhenTheCaptionCanChange)
