@@ -1,10 +1,11 @@
 #include "app/start_up_failure.h"
 
+#include "app/held_standard_error.h"
+
 #include <QByteArray>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
-#include <sys/mman.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
@@ -23,55 +24,6 @@ struct StartUpFacts {
     QString waylandDisplay; // WAYLAND_DISPLAY
     bool waylandPluginMissing = false;
     XDisplayAnswer xAnswer = XDisplayAnswer::NotAsked;
-};
-
-// Points standard error at an anonymous file until released. A file, not a
-// pipe: whatever is written there can never block the writer.
-class HeldStandardError {
-public:
-    HeldStandardError()
-    {
-        held_ = memfd_create("zorkun-stderr", MFD_CLOEXEC);
-        original_ = held_ < 0 ? -1 : dup(STDERR_FILENO);
-        if (original_ < 0 || dup2(held_, STDERR_FILENO) < 0) {
-            closeAll();
-            original_ = held_ = -1;
-        }
-    }
-    HeldStandardError(const HeldStandardError &) = delete;
-    HeldStandardError &operator=(const HeldStandardError &) = delete;
-    ~HeldStandardError() { release(); }
-
-    // Gives standard error back and returns what was written meanwhile.
-    QByteArray release()
-    {
-        QByteArray written;
-        if (held_ < 0)
-            return written;
-        dup2(original_, STDERR_FILENO);
-        char buffer[4096];
-        ssize_t n;
-        for (off_t at = 0; (n = pread(held_, buffer, sizeof buffer, at)) > 0; at += n)
-            written.append(buffer, n);
-        closeAll();
-        original_ = held_ = -1;
-        return written;
-    }
-
-    // The real standard error while it is held.
-    int original() const { return original_ < 0 ? STDERR_FILENO : original_; }
-
-private:
-    void closeAll()
-    {
-        if (original_ >= 0)
-            close(original_);
-        if (held_ >= 0)
-            close(held_);
-    }
-
-    int held_ = -1;
-    int original_ = -1;
 };
 
 void writeAll(int fd, const QByteArray &bytes)

@@ -5,7 +5,9 @@
 // and libxcb writes an X server's refusal straight to standard error. So
 // while the application object is made, standard error is held back: on
 // success what was written there follows at once, on failure it is dropped
-// for the one line that names the case:
+// for the one line that names the case, and a crash during the hold (a fatal
+// signal, a sanitizer's report, exit() from a library) writes it out first
+// (HeldStandardError):
 //
 //   no display set                 no DISPLAY, no WAYLAND_DISPLAY, no platform named
 //   X display cannot be reached    nothing answers on DISPLAY (or -display)
