@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <functional>
 #include <sys/wait.h>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -31,9 +32,12 @@ std::function<bool(int)> endedBy(int signal)
     };
 }
 
+// Held until the child ends, reachable for the leak check.
+std::vector<HeldStandardError *> g_holds;
+
 void holdAndWrite(const char *text)
 {
-    new HeldStandardError; // held until the child ends
+    g_holds.push_back(new HeldStandardError);
     std::fputs(text, stderr);
 }
 
