@@ -3,12 +3,16 @@
 #include <atomic>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
+#include <dlfcn.h>
 #include <iterator>
+#include <link.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
-// Set by AddressSanitizer and UndefinedBehaviorSanitizer builds: called once a
-// report is written and before the sanitizer ends the process.
+// A sanitizer's runtime calls the callback once its report is written and
+// before it ends the process.
+using SetDeathCallback = void (*)(void (*callback)());
 extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__((weak));
 
 namespace zorkun {
@@ -20,6 +24,28 @@ constexpr int kFatalSignals[] = {SIGSEGV, SIGBUS,  SIGFPE,  SIGILL, SIGABRT, SIG
                                  SIGSYS,  SIGQUIT, SIGTERM, SIGINT, SIGHUP};
 
 std::atomic<HeldStandardError *> g_innermost = nullptr;
+
+// Each sanitizer runtime keeps its own callback: GCC links AddressSanitizer's
+// and UndefinedBehaviorSanitizer's as two shared libraries, and a report of
+// the latter never reaches the former's. So every loaded runtime is told.
+void onEverySanitizerDeath(void (*callback)())
+{
+    if (__sanitizer_set_death_callback)
+        __sanitizer_set_death_callback(callback); // a runtime linked in
+    dl_iterate_phdr(
+        [](dl_phdr_info *info, size_t, void *data) {
+            if (!info->dlpi_name || !std::strstr(info->dlpi_name, "san"))
+                return 0;
+            if (void *runtime = dlopen(info->dlpi_name, RTLD_LAZY | RTLD_NOLOAD)) {
+                if (auto set =
+                        reinterpret_cast<SetDeathCallback>(dlsym(runtime, "__sanitizer_set_death_callback")))
+                    set(reinterpret_cast<void (*)()>(data));
+                dlclose(runtime);
+            }
+            return 0;
+        },
+        reinterpret_cast<void *>(callback));
+}
 struct sigaction g_previous[std::size(kFatalSignals)];
 
 // Copies the held file to fd; only async-signal-safe calls.
@@ -85,8 +111,7 @@ struct HoldStack {
         if (on && !registered) {
             registered = true;
             std::atexit(writeOut); // exit() called during the hold
-            if (__sanitizer_set_death_callback)
-                __sanitizer_set_death_callback(writeOut);
+            onEverySanitizerDeath(writeOut);
         }
     }
 };

@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <functional>
 #include <sys/wait.h>
-#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -32,12 +31,14 @@ std::function<bool(int)> endedBy(int signal)
     };
 }
 
-// Held until the child ends, reachable for the leak check.
-std::vector<HeldStandardError *> g_holds;
+// Held until the child ends, and reachable for the leak check at exit(),
+// which runs after the destructors of the program's objects.
+HeldStandardError *g_holds[2];
+int g_holdCount = 0;
 
 void holdAndWrite(const char *text)
 {
-    g_holds.push_back(new HeldStandardError);
+    g_holds[g_holdCount++] = new HeldStandardError;
     std::fputs(text, stderr);
 }
 
