@@ -10,14 +10,14 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
-// A sanitizer's runtime calls the callback once its report is written and
-// before it ends the process.
-using SetDeathCallback = void (*)(void (*callback)());
-extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__((weak));
-
 namespace zorkun {
 
 namespace {
+
+// A sanitizer's runtime calls the callback once its report is written and
+// before it ends the process.
+using SetDeathCallback = void (*)(void (*callback)());
+constexpr char kSetDeathCallback[] = "__sanitizer_set_death_callback";
 
 // The signals that end a process, with or without a core dump.
 constexpr int kFatalSignals[] = {SIGSEGV, SIGBUS,  SIGFPE,  SIGILL, SIGABRT, SIGTRAP,
@@ -30,15 +30,15 @@ std::atomic<HeldStandardError *> g_innermost = nullptr;
 // the latter never reaches the former's. So every loaded runtime is told.
 void onEverySanitizerDeath(void (*callback)())
 {
-    if (__sanitizer_set_death_callback)
-        __sanitizer_set_death_callback(callback); // a runtime linked in
+    // A runtime linked into the program itself, as clang links it.
+    if (auto set = reinterpret_cast<SetDeathCallback>(dlsym(RTLD_DEFAULT, kSetDeathCallback)))
+        set(callback);
     dl_iterate_phdr(
         [](dl_phdr_info *info, size_t, void *data) {
             if (!info->dlpi_name || !std::strstr(info->dlpi_name, "san"))
                 return 0;
             if (void *runtime = dlopen(info->dlpi_name, RTLD_LAZY | RTLD_NOLOAD)) {
-                if (auto set =
-                        reinterpret_cast<SetDeathCallback>(dlsym(runtime, "__sanitizer_set_death_callback")))
+                if (auto set = reinterpret_cast<SetDeathCallback>(dlsym(runtime, kSetDeathCallback)))
                     set(reinterpret_cast<void (*)()>(data));
                 dlclose(runtime);
             }
@@ -46,6 +46,7 @@ void onEverySanitizerDeath(void (*callback)())
         },
         reinterpret_cast<void *>(callback));
 }
+
 struct sigaction g_previous[std::size(kFatalSignals)];
 
 // Copies the held file to fd; only async-signal-safe calls.
