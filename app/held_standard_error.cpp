@@ -99,7 +99,10 @@ struct HoldStack {
                 action.sa_handler = onFatalSignal;
                 sigemptyset(&action.sa_mask);
                 action.sa_flags = SA_RESETHAND;
-                sigaction(kFatalSignals[i], &action, &g_previous[i]);
+                // An ignored signal (SIGHUP under nohup) stays ignored.
+                sigaction(kFatalSignals[i], nullptr, &g_previous[i]);
+                if (g_previous[i].sa_handler != SIG_IGN)
+                    sigaction(kFatalSignals[i], &action, nullptr);
             } else {
                 // Unless someone else took the signal meanwhile.
                 struct sigaction current = {};
