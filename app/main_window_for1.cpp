@@ -15,6 +15,7 @@
 #include "ui/menu_bar_window.h"
 #include "ui/skin_controls.h"
 #include "ui/system_colors.h"
+#include "ui/whole_paste.h"
 
 #include <QApplication>
 
@@ -206,8 +207,10 @@ void for1::createControls(QWidget *client)
 void for1::connectHandlers()
 {
     // The starting blanks are set; from now on every change passes the filter.
-    for (QLineEdit *box : {Текст1.data(), Текст2.data(), Текст3.data()})
+    for (QLineEdit *box : {Текст1.data(), Текст2.data(), Текст3.data()}) {
+        refuseOverlongText(box); // never a number cut short
         QObject::connect(box, &QLineEdit::textChanged, box, [this, box] { Текст_Change(box); });
+    }
     QObject::connect(SkinButton1, &QPushButton::clicked, SkinButton1, [this] { SkinButton1_Click(); });
     QObject::connect(SkinButton2, &QPushButton::clicked, SkinButton2, [this] { SkinButton2_Click(); });
     QObject::connect(SkinButton3, &QPushButton::clicked, SkinButton3, [this] { SkinButton3_Click(); });

@@ -1,10 +1,11 @@
 #include "app/start_up_failure.h"
 
+#include "app/held_standard_error.h"
+
 #include <QByteArray>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
-#include <sys/mman.h>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
@@ -23,55 +24,6 @@ struct StartUpFacts {
     QString waylandDisplay; // WAYLAND_DISPLAY
     bool waylandPluginMissing = false;
     XDisplayAnswer xAnswer = XDisplayAnswer::NotAsked;
-};
-
-// Points standard error at an anonymous file until released. A file, not a
-// pipe: whatever is written there can never block the writer.
-class HeldStandardError {
-public:
-    HeldStandardError()
-    {
-        held_ = memfd_create("zorkun-stderr", MFD_CLOEXEC);
-        original_ = held_ < 0 ? -1 : dup(STDERR_FILENO);
-        if (original_ < 0 || dup2(held_, STDERR_FILENO) < 0) {
-            closeAll();
-            original_ = held_ = -1;
-        }
-    }
-    HeldStandardError(const HeldStandardError &) = delete;
-    HeldStandardError &operator=(const HeldStandardError &) = delete;
-    ~HeldStandardError() { release(); }
-
-    // Gives standard error back and returns what was written meanwhile.
-    QByteArray release()
-    {
-        QByteArray written;
-        if (held_ < 0)
-            return written;
-        dup2(original_, STDERR_FILENO);
-        char buffer[4096];
-        ssize_t n;
-        for (off_t at = 0; (n = pread(held_, buffer, sizeof buffer, at)) > 0; at += n)
-            written.append(buffer, n);
-        closeAll();
-        original_ = held_ = -1;
-        return written;
-    }
-
-    // The real standard error while it is held.
-    int original() const { return original_ < 0 ? STDERR_FILENO : original_; }
-
-private:
-    void closeAll()
-    {
-        if (original_ >= 0)
-            close(original_);
-        if (held_ >= 0)
-            close(held_);
-    }
-
-    int held_ = -1;
-    int original_ = -1;
 };
 
 void writeAll(int fd, const QByteArray &bytes)
@@ -135,39 +87,37 @@ bool startsOnX(const StartUpFacts &facts)
 // The one line, ending in a line break, that tells why no window can open.
 QString startUpFailureMessage(const StartUpFacts &facts)
 {
-    const auto onDisplay = [](const QString &display, const char *why) {
-        return QStringLiteral("zorkun: cannot open a window on the display \"%1\": %2.\n")
-            .arg(display, QString::fromLatin1(why));
+    const auto onDisplay = [](const QString &display, const QString &why) {
+        return QStringLiteral("zorkun: не удаётся открыть окно на дисплее «%1»: %2.\n").arg(display, why);
     };
     if (startsOnX(facts)) {
         switch (facts.xAnswer) {
         case XDisplayAnswer::Refused:
-            return onDisplay(facts.xDisplay, "it refused the connection (not authorised)");
+            return onDisplay(facts.xDisplay, QStringLiteral("он отказал в подключении (нет допуска)"));
         case XDisplayAnswer::BadName:
-            return onDisplay(facts.xDisplay, "this is not an X display name");
+            return onDisplay(facts.xDisplay, QStringLiteral("это не имя дисплея X"));
         case XDisplayAnswer::NoSuchScreen:
-            return onDisplay(facts.xDisplay, "the X server has no such screen");
+            return onDisplay(facts.xDisplay, QStringLiteral("у сервера X нет такого экрана"));
         case XDisplayAnswer::Accepted:
-            return onDisplay(facts.xDisplay, "Qt cannot start on it");
+            return onDisplay(facts.xDisplay, QStringLiteral("Qt не может на нём запуститься"));
         case XDisplayAnswer::NotAsked:
         case XDisplayAnswer::Unreachable:
             break;
         }
-        return onDisplay(facts.xDisplay, "it cannot be reached");
+        return onDisplay(facts.xDisplay, QStringLiteral("он недоступен"));
     }
     if (facts.platform.isEmpty() && !facts.waylandDisplay.isEmpty()) {
         if (facts.waylandPluginMissing)
-            return QStringLiteral("zorkun: cannot open a window on the Wayland display \"%1\": Qt's Wayland "
-                                  "support (package qt6-wayland) is not installed, and DISPLAY is not set.\n")
+            return QStringLiteral(
+                       "zorkun: не удаётся открыть окно на дисплее Wayland «%1»: поддержка Wayland "
+                       "в Qt (пакет qt6-wayland) не установлена, а DISPLAY не задан.\n")
                 .arg(facts.waylandDisplay);
-        return QStringLiteral("zorkun: cannot open a window on the Wayland display \"%1\": it cannot be "
-                              "reached.\n")
+        return QStringLiteral("zorkun: не удаётся открыть окно на дисплее Wayland «%1»: он недоступен.\n")
             .arg(facts.waylandDisplay);
     }
     if (facts.platform.isEmpty())
-        return QStringLiteral("zorkun: no display to show the window on (neither DISPLAY nor "
-                              "WAYLAND_DISPLAY is set).\n");
-    return QStringLiteral("zorkun: the window system \"%1\" named by %2 cannot be started.\n")
+        return QStringLiteral("zorkun: нет дисплея для окна (не задан ни DISPLAY, ни WAYLAND_DISPLAY).\n");
+    return QStringLiteral("zorkun: оконную систему «%1», заданную в %2, не удаётся запустить.\n")
         .arg(facts.platform,
              facts.platformFromCommandLine ? QStringLiteral("-platform") : QStringLiteral("QT_QPA_PLATFORM"));
 }

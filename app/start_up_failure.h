@@ -5,16 +5,19 @@
 // and libxcb writes an X server's refusal straight to standard error. So
 // while the application object is made, standard error is held back: on
 // success what was written there follows at once, on failure it is dropped
-// for the one line that names the case:
+// for the one line that names the case, and a crash during the hold (a fatal
+// signal, a sanitizer's report, exit() from a library) writes it out first
+// (HeldStandardError):
 //
-//   no display set                 no DISPLAY, no WAYLAND_DISPLAY, no platform named
-//   X display cannot be reached    nothing answers on DISPLAY (or -display)
-//   X display refuses              the server answers and refuses the connection
-//   X display name not valid       DISPLAY cannot be read as a display name
-//   X display has no such screen   DISPLAY names a screen the server lacks
-//   Wayland without Qt's support   only WAYLAND_DISPLAY set, Qt's Wayland plugin missing
-//   Wayland display unreachable    only WAYLAND_DISPLAY set, no compositor answers
-//   platform cannot start          QT_QPA_PLATFORM (or -platform) names one that fails
+//   нет дисплея для окна             no DISPLAY, no WAYLAND_DISPLAY, no platform named
+//   …: он недоступен                 nothing answers on DISPLAY (or -display)
+//   …: он отказал в подключении      the server answers and refuses the connection
+//   …: это не имя дисплея X          DISPLAY cannot be read as a display name
+//   …: у сервера X нет такого экрана DISPLAY names a screen the server lacks
+//   …: поддержка Wayland в Qt …      only WAYLAND_DISPLAY set, Qt's Wayland plugin missing
+//   … Wayland «…»: он недоступен     only WAYLAND_DISPLAY set, no compositor answers
+//   оконную систему «…» … не удаётся запустить
+//                                    QT_QPA_PLATFORM (or -platform) names one that fails
 #pragma once
 
 #include "app/command_line.h"

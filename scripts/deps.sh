@@ -6,7 +6,7 @@
 # As root it runs apt-get; otherwise it prints the sudo line and stops.
 set -euo pipefail
 
-common=(g++ cmake make pkg-config qt6-base-dev libxcb1-dev libxkbcommon-dev libxkbcommon-x11-dev libqt6svg6 fonts-dejavu-core fonts-urw-base35 fonts-liberation2)
+common=(g++ cmake make pkg-config qt6-base-dev qt6-l10n-tools libxcb1-dev libxkbcommon-dev libxkbcommon-x11-dev libqt6svg6 fonts-dejavu-core fonts-urw-base35 fonts-liberation2)
 case "${1:-}" in
   run)  wanted=("${common[@]}" qt6-translations-l10n) ;;
   package) wanted=("${common[@]}" qt6-translations-l10n dpkg-dev lintian) ;;

@@ -6,8 +6,8 @@ scripts/deps.sh run
 cmake -S . -B build/release -DCMAKE_BUILD_TYPE=Release -DZORKUN_TESTS=OFF >/dev/null
 cmake --build build/release --target zorkun -j"$(nproc)"
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  echo "zorkun: no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set)." >&2
-  echo "Start it from a desktop session, or under a virtual display: xvfb-run -a scripts/start.sh" >&2
+  echo "zorkun: нет дисплея для окна (не задан ни DISPLAY, ни WAYLAND_DISPLAY)." >&2
+  echo "Запустите программу в сеансе рабочего стола или на виртуальном дисплее: xvfb-run -a scripts/start.sh" >&2
   exit 1
 fi
 exec build/release/app/zorkun "$@"

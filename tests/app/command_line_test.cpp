@@ -93,10 +93,7 @@ TEST(CommandLineTest, ProgramAnswersWithoutDisplay)
         {{"--help"}, 0, readCommandLine({"zorkun", "--help"}).standardOutput, ""},
         {{"--bogus"}, 2, "", refused("неизвестный параметр «--bogus»")},
         // No arguments: the program goes on to start, and finds no display.
-        {{},
-         1,
-         "",
-         "zorkun: no display to show the window on (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"},
+        {{}, 1, "", "zorkun: нет дисплея для окна (не задан ни DISPLAY, ни WAYLAND_DISPLAY).\n"},
     };
     for (const Run &run : runs) {
         QProcess program;

@@ -7,6 +7,7 @@
 #include "support/modal.h"
 #include "support/program_run.h"
 #include "support/worked_examples.h"
+#include "ui/whole_paste.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -188,6 +189,52 @@ TEST_F(MainWindowTest, PastedTextStaysWhenNumericAndMinusOrBlanksGoAroundDigits)
     QTest::keyClick(main().Текст3, Qt::Key_End);
     QTest::keyClick(main().Текст3, Qt::Key_Space);
     EXPECT_EQ(main().Текст3->text(), QStringLiteral(" -25 ")) << "blanks typed around the digits stay";
+}
+
+// Qt cut a paste at its length limit without a sign: "000…03" became 0 and
+// another equation was solved. A paste that fits is kept whole; a longer one
+// is refused whole and the box keeps what it held.
+TEST_F(MainWindowTest, LongPasteIsKeptWholeOrRefusedNeverCut)
+{
+    const auto zerosThen = [](qsizetype size, const QString &end) {
+        return QString(size - end.size(), u'0') + end;
+    };
+
+    main().Текст1->setText(QStringLiteral("1"));
+    main().Текст2->setText(QStringLiteral("-4"));
+    QApplication::clipboard()->setText(zerosThen(ui::kLongestBoxText, QStringLiteral("3")));
+    main().Текст3->setText(QString());
+    main().Текст3->paste();
+    EXPECT_EQ(main().Текст3->text().size(), ui::kLongestBoxText);
+    main().SkinButton1->click();
+    EXPECT_EQ(boxes().mid(3), QStringList({QStringLiteral("3"), QStringLiteral("1")}));
+
+    struct Case {
+        const char *what;
+        QString before;
+        bool allSelected;
+        qsizetype pasted;
+    };
+    const Case cases[] = {
+        {"one character too many", QString(), false, ui::kLongestBoxText + 1},
+        {"a mebibyte", QStringLiteral("5"), false, 1 << 20},
+        {"too long with what the box held", QStringLiteral("12"), false, ui::kLongestBoxText - 1},
+        {"too long in place of the selection", QStringLiteral("12"), true, ui::kLongestBoxText + 1},
+    };
+    for (const Case &c : cases) {
+        QApplication::clipboard()->setText(zerosThen(c.pasted, QStringLiteral("3")));
+        main().Текст3->setText(c.before);
+        if (c.allSelected)
+            main().Текст3->selectAll();
+        const QSignalSpy changes(main().Текст3.data(), &QLineEdit::textChanged);
+        main().Текст3->paste();
+        EXPECT_EQ(main().Текст3->text(), c.before) << c.what;
+        EXPECT_EQ(changes.count(), 0) << c.what;
+    }
+    QApplication::clipboard()->setText(zerosThen(3, QStringLiteral("3")));
+    main().Текст3->setText(QStringLiteral("12"));
+    main().Текст3->paste();
+    EXPECT_EQ(main().Текст3->text(), QStringLiteral("12003")) << "the box takes pastes again";
 }
 
 TEST_F(MainWindowTest, ResultBoxesRefuseTyping)

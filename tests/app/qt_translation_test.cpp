@@ -3,8 +3,11 @@
 // they stay English.
 #include "app/qt_translation.h"
 
+#include <QAbstractFileIconProvider>
 #include <QApplication>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -57,6 +60,22 @@ TEST(QtTranslation, QtsTextsAreRussianAndAMissingFileLeavesThemEnglish)
     EXPECT_EQ(dialog.labelText(QFileDialog::Reject), QStringLiteral("Отмена"));
     EXPECT_TRUE(QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?")
                     .contains(QStringLiteral("уже существует")));
+}
+
+// What qtbase_ru lacks comes from the program's own catalogue: the Type
+// column of the Save As dialog, as its file model asks the icon provider.
+TEST(QtTranslation, TheProgramsCatalogueNamesWhatQtbaseLacks)
+{
+    ASSERT_TRUE(installQtTranslation());
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QAbstractFileIconProvider types;
+    EXPECT_EQ(types.type(QFileInfo(dir.path())), QStringLiteral("Папка"));
+    EXPECT_EQ(types.type(QFileInfo(QStringLiteral("/"))), QStringLiteral("Диск"));
+    ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("nowhere")), dir.filePath(QStringLiteral("broken"))));
+    EXPECT_EQ(types.type(QFileInfo(dir.filePath(QStringLiteral("broken")))), QStringLiteral("Ярлык"));
+    EXPECT_EQ(QCoreApplication::translate("QAbstractFileIconProvider", "Unknown"),
+              QStringLiteral("Неизвестный"));
 }
 
 } // namespace

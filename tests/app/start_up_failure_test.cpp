@@ -15,6 +15,8 @@
 
 namespace {
 
+using namespace Qt::StringLiterals;
+
 struct Start {
     QStringList environment; // NAME=value, added to a display-free environment
     QStringList arguments;
@@ -74,10 +76,9 @@ private:
     QTemporaryDir home_;
 };
 
-QString onDisplay(const QString &display, const char *why)
+QString onDisplay(const QString &display, const QString &why)
 {
-    return QStringLiteral("zorkun: cannot open a window on the display \"%1\": %2.\n")
-        .arg(display, QString::fromLatin1(why));
+    return QStringLiteral("zorkun: не удаётся открыть окно на дисплее «%1»: %2.\n").arg(display, why);
 }
 
 // An X display number that nothing serves on this machine.
@@ -92,28 +93,28 @@ TEST_F(StartUpFailureTest, WithoutAnyServer)
              .isEmpty();
     const QString framebuffer = QStringLiteral("linuxfb:fb=") + path("no-frame-buffer");
     expectPlainEnds({
-        {{"DISPLAY=" + kNoServer}, {}, onDisplay(kNoServer, "it cannot be reached")},
-        {{"QT_QPA_PLATFORM=xcb", "DISPLAY=" + kNoServer}, {}, onDisplay(kNoServer, "it cannot be reached")},
-        {{}, {"-display", kNoServer}, onDisplay(kNoServer, "it cannot be reached")},
-        {{"DISPLAY=nonsense"}, {}, onDisplay("nonsense", "this is not an X display name")},
+        {{}, {}, u"zorkun: нет дисплея для окна (не задан ни DISPLAY, ни WAYLAND_DISPLAY).\n"_s},
+        {{"DISPLAY=" + kNoServer}, {}, onDisplay(kNoServer, u"он недоступен"_s)},
+        {{"QT_QPA_PLATFORM=xcb", "DISPLAY=" + kNoServer}, {}, onDisplay(kNoServer, u"он недоступен"_s)},
+        {{}, {"-display", kNoServer}, onDisplay(kNoServer, u"он недоступен"_s)},
+        {{"DISPLAY=nonsense"}, {}, onDisplay("nonsense", u"это не имя дисплея X"_s)},
         {{"WAYLAND_DISPLAY=wayland-0"},
          {},
          waylandPlugin
-             ? QStringLiteral("zorkun: cannot open a window on the Wayland display \"wayland-0\": it "
-                              "cannot be reached.\n")
-             : QStringLiteral("zorkun: cannot open a window on the Wayland display \"wayland-0\": "
-                              "Qt's Wayland support (package qt6-wayland) is not installed, and "
-                              "DISPLAY is not set.\n")},
+             ? u"zorkun: не удаётся открыть окно на дисплее Wayland «wayland-0»: он недоступен.\n"_s
+             : u"zorkun: не удаётся открыть окно на дисплее Wayland «wayland-0»: поддержка Wayland в Qt "
+               "(пакет qt6-wayland) не установлена, а DISPLAY не задан.\n"_s},
         {{"QT_QPA_PLATFORM=bogus"},
          {},
-         "zorkun: the window system \"bogus\" named by QT_QPA_PLATFORM cannot be started.\n"},
+         u"zorkun: оконную систему «bogus», заданную в QT_QPA_PLATFORM, не удаётся запустить.\n"_s},
         {{"QT_QPA_PLATFORM=offscreen"},
          {"-platform", "bogus"},
-         "zorkun: the window system \"bogus\" named by -platform cannot be started.\n"},
+         u"zorkun: оконную систему «bogus», заданную в -platform, не удаётся запустить.\n"_s},
         // Starts without a screen; its first window used to abort the program.
         {{"QT_QPA_PLATFORM=" + framebuffer},
          {},
-         "zorkun: the window system \"" + framebuffer + "\" named by QT_QPA_PLATFORM cannot be started.\n"},
+         u"zorkun: оконную систему «"_s + framebuffer
+             + u"», заданную в QT_QPA_PLATFORM, не удаётся запустить.\n"_s},
     });
 }
 
@@ -174,13 +175,13 @@ TEST_F(StartUpFailureTest, OnAnXServer)
     ASSERT_FALSE(display.isEmpty()) << "Xvfb did not start";
     expectPlainEnds({
         // No cookie: libxcb wrote the server's refusal to standard error.
-        {{"DISPLAY=" + display}, {}, onDisplay(display, "it refused the connection (not authorised)")},
+        {{"DISPLAY=" + display}, {}, onDisplay(display, u"он отказал в подключении (нет допуска)"_s)},
         {{"DISPLAY=" + display, "XAUTHORITY=" + path("none")},
          {},
-         onDisplay(display, "it refused the connection (not authorised)")},
+         onDisplay(display, u"он отказал в подключении (нет допуска)"_s)},
         {{"DISPLAY=" + display + ".3", "XAUTHORITY=" + cookie},
          {},
-         onDisplay(display + ".3", "the X server has no such screen")},
+         onDisplay(display + ".3", u"у сервера X нет такого экрана"_s)},
     });
 }
 

@@ -1,0 +1,167 @@
+#include "app/held_standard_error.h"
+
+#include <atomic>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <dlfcn.h>
+#include <iterator>
+#include <link.h>
+#include <sys/mman.h>
+#include <unistd.h>
+
+namespace zorkun {
+
+namespace {
+
+// A sanitizer's runtime calls the callback once its report is written and
+// before it ends the process.
+using SetDeathCallback = void (*)(void (*callback)());
+constexpr char kSetDeathCallback[] = "__sanitizer_set_death_callback";
+
+// The signals that end a process, with or without a core dump.
+constexpr int kFatalSignals[] = {SIGSEGV, SIGBUS,  SIGFPE,  SIGILL, SIGABRT, SIGTRAP,
+                                 SIGSYS,  SIGQUIT, SIGTERM, SIGINT, SIGHUP};
+
+std::atomic<HeldStandardError *> g_innermost = nullptr;
+
+// Each sanitizer runtime keeps its own callback: GCC links AddressSanitizer's
+// and UndefinedBehaviorSanitizer's as two shared libraries, and a report of
+// the latter never reaches the former's. So every loaded runtime is told.
+void onEverySanitizerDeath(void (*callback)())
+{
+    // A runtime linked into the program itself, as clang links it.
+    if (auto set = reinterpret_cast<SetDeathCallback>(dlsym(RTLD_DEFAULT, kSetDeathCallback)))
+        set(callback);
+    dl_iterate_phdr(
+        [](dl_phdr_info *info, size_t, void *data) {
+            if (!info->dlpi_name || !std::strstr(info->dlpi_name, "san"))
+                return 0;
+            if (void *runtime = dlopen(info->dlpi_name, RTLD_LAZY | RTLD_NOLOAD)) {
+                if (auto set = reinterpret_cast<SetDeathCallback>(dlsym(runtime, kSetDeathCallback)))
+                    set(reinterpret_cast<void (*)()>(data));
+                dlclose(runtime);
+            }
+            return 0;
+        },
+        reinterpret_cast<void *>(callback));
+}
+
+struct sigaction g_previous[std::size(kFatalSignals)];
+
+// Copies the held file to fd; only async-signal-safe calls.
+void copyHeld(int held, int fd)
+{
+    char buffer[4096];
+    off_t at = 0;
+    for (ssize_t n; (n = pread(held, buffer, sizeof buffer, at)) > 0; at += n)
+        for (ssize_t written = 0; written < n;) {
+            const ssize_t w = write(fd, buffer + written, size_t(n - written));
+            if (w <= 0)
+                return;
+            written += w;
+        }
+}
+
+} // namespace
+
+// What an abnormal end writes out: every hold, innermost first, its text
+// into the standard error it replaced, which for a nested hold is the outer
+// one's file. Standard error is given back on the way, so that whatever is
+// written next (a sanitizer's report, the previous handler's) reaches the
+// user directly.
+struct HoldStack {
+    static void writeOut()
+    {
+        for (HeldStandardError *hold = g_innermost.exchange(nullptr); hold; hold = hold->outer_) {
+            dup2(hold->original_, STDERR_FILENO);
+            copyHeld(hold->held_, hold->original_);
+        }
+    }
+
+    static void onFatalSignal(int signal)
+    {
+        writeOut();
+        // The handler the program had before the hold takes the signal: a
+        // sanitizer's report or the default end with its core dump. A fault
+        // recurs on return; a sent signal is delivered again on return.
+        for (std::size_t i = 0; i < std::size(kFatalSignals); ++i)
+            if (kFatalSignals[i] == signal)
+                sigaction(signal, &g_previous[i], nullptr);
+        raise(signal);
+    }
+
+    static void watch(bool on)
+    {
+        for (std::size_t i = 0; i < std::size(kFatalSignals); ++i) {
+            if (on) {
+                struct sigaction action = {};
+                action.sa_handler = onFatalSignal;
+                sigemptyset(&action.sa_mask);
+                action.sa_flags = SA_RESETHAND;
+                // An ignored signal (SIGHUP under nohup) stays ignored.
+                sigaction(kFatalSignals[i], nullptr, &g_previous[i]);
+                if (g_previous[i].sa_handler != SIG_IGN)
+                    sigaction(kFatalSignals[i], &action, nullptr);
+            } else {
+                // Unless someone else took the signal meanwhile.
+                struct sigaction current = {};
+                sigaction(kFatalSignals[i], nullptr, &current);
+                if (current.sa_handler == onFatalSignal)
+                    sigaction(kFatalSignals[i], &g_previous[i], nullptr);
+            }
+        }
+        static bool registered = false;
+        if (on && !registered) {
+            registered = true;
+            std::atexit(writeOut); // exit() called during the hold
+            onEverySanitizerDeath(writeOut);
+        }
+    }
+};
+
+HeldStandardError::HeldStandardError()
+{
+    held_ = memfd_create("zorkun-stderr", MFD_CLOEXEC);
+    original_ = held_ < 0 ? -1 : dup(STDERR_FILENO);
+    if (original_ < 0 || dup2(held_, STDERR_FILENO) < 0) {
+        if (original_ >= 0)
+            close(original_);
+        if (held_ >= 0)
+            close(held_);
+        original_ = held_ = -1;
+        return;
+    }
+    outer_ = g_innermost.load();
+    if (!outer_)
+        HoldStack::watch(true);
+    g_innermost = this;
+}
+
+QByteArray HeldStandardError::release()
+{
+    QByteArray written;
+    if (held_ < 0)
+        return written;
+    dup2(original_, STDERR_FILENO);
+    char buffer[4096];
+    ssize_t n;
+    for (off_t at = 0; (n = pread(held_, buffer, sizeof buffer, at)) > 0; at += n)
+        written.append(buffer, n);
+    // Until here an abnormal end writes out this hold's text; from here on the
+    // caller has it.
+    g_innermost = outer_;
+    if (!outer_)
+        HoldStack::watch(false);
+    close(original_);
+    close(held_);
+    original_ = held_ = -1;
+    return written;
+}
+
+int HeldStandardError::original() const
+{
+    return original_ < 0 ? STDERR_FILENO : original_;
+}
+
+} // namespace zorkun
