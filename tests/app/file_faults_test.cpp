@@ -58,8 +58,8 @@ bool writeFile(const QString &path, const QByteArray &bytes)
 }
 
 // Every entry below a folder with its size and its bytes' hash: shows any
-// file written, changed or left behind. The log's lock file, which every
-// operation on the log keeps beside it, is left out.
+// file written, changed or left behind. The log's generation file, which a
+// reading of the log makes beside it, is left out.
 QStringList listing(const QString &folder)
 {
     QStringList entries;
@@ -67,7 +67,7 @@ QStringList listing(const QString &folder)
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         it.next();
-        if (it.fileName() == u"tempa.dat.lock")
+        if (it.fileName() == u"tempa.dat.generation")
             continue;
         QString entry = QDir(folder).relativeFilePath(it.filePath());
         if (it.fileInfo().isFile())
@@ -114,17 +114,29 @@ QString inChildProcess(const std::function<QString()> &setUp, const std::functio
 
 // Runs a check that must not have root's powers over files: in a child
 // process that has become "nobody" when the test runs as root.
+constexpr uid_t kNobody = 65534;
+
 QString withoutRootPowers(const std::function<QString()> &check)
 {
     if (geteuid() != 0)
         return check();
     return inChildProcess(
         [] {
-            if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)
+            if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)
                 return u"cannot give up root"_s;
             return QString();
         },
         check);
+}
+
+// Makes paths the own files of the user withoutRootPowers() runs its check
+// as (the program uses no log of another user's).
+void handOverToTheCheck(const QStringList &paths)
+{
+    if (geteuid() != 0)
+        return;
+    for (const QString &path : paths)
+        ASSERT_EQ(chown(QFile::encodeName(path).constData(), kNobody, kNobody), 0);
 }
 
 // One run of the program with its main window shown, on a log path.
@@ -348,6 +360,7 @@ TEST_F(SaveFaults, ATargetTheUserCannotWriteKeepsTheOldFileAndTheLog)
     ASSERT_EQ(chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
     ASSERT_EQ(chmod(QFile::encodeName(dir.filePath(u"zorkun"_s)).constData(), 0777), 0);
     ASSERT_EQ(chmod(QFile::encodeName(logPath).constData(), 0666), 0);
+    handOverToTheCheck({dir.filePath(u"zorkun"_s), logPath});
     ASSERT_EQ(chmod(QFile::encodeName(dir.filePath(u"saved"_s)).constData(), 0555), 0);
     ASSERT_EQ(chmod(QFile::encodeName(target).constData(), 0444), 0);
     EXPECT_EQ(withoutRootPowers([this] { return yesFailsAndKeepsEverything(false); }).toStdString(), "");
@@ -407,6 +420,7 @@ TEST_F(SaveFaults, AWritableFileInAFolderTheUserCannotWriteIsRewrittenInPlace)
     ASSERT_EQ(chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
     ASSERT_EQ(chmod(QFile::encodeName(dir.filePath(u"zorkun"_s)).constData(), 0777), 0);
     ASSERT_EQ(chmod(QFile::encodeName(logPath).constData(), 0666), 0);
+    handOverToTheCheck({dir.filePath(u"zorkun"_s), logPath});
     ASSERT_EQ(chmod(QFile::encodeName(dir.filePath(u"saved"_s)).constData(), 0555), 0);
     ASSERT_EQ(chmod(QFile::encodeName(target).constData(), 0666), 0);
     const QString newName = dir.filePath(u"saved/новое.txt"_s);
