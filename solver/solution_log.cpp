@@ -52,8 +52,9 @@ void createFolder(const QString &folder)
     // A failure shows when the folder is checked.
 }
 
-// Whether a log of size bytes ends where a record ends: empty, or ending
-// with CR LF. A log that cannot be read back is taken to.
+// Whether the first size bytes of a log end where a record ends: none, or
+// ending with CR LF. A log that cannot be read back (open for writing only)
+// is taken to.
 bool endsAtRecordEnd(int fd, off_t size)
 {
     char last[2] = {};
@@ -216,8 +217,8 @@ bool SolutionLog::removeRead(const LogExtent &consumed)
         return false; // deleted or replaced since: none of it was read
     if (consumed.size == 0 && info.st_size > 0)
         return false; // nothing was read, only added since
-    if (hashOfNext(fd.get(), consumed.size) != consumed.hash)
-        return false;
+    if (!endsAtRecordEnd(fd.get(), consumed.size) || hashOfNext(fd.get(), consumed.size) != consumed.hash)
+        return false; // the showing ended inside a record, or read other bytes
 
     QByteArray later;
     if (!readBytes(fd.get(), info.st_size - consumed.size, later)

@@ -71,8 +71,10 @@ public:
     // was appended after them: the file is deleted when nothing was, and
     // otherwise replaced at once by a file of the later records. When the
     // log no longer starts with those bytes (another copy has deleted or
-    // rewritten it since), when they do not end where a record ends, or when
-    // the lock cannot be had, nothing is removed. False when nothing was.
+    // rewritten it since), when they or the later bytes do not start and end
+    // where records do (the showing read a record being written, or one cut
+    // off by a crash: the next append ends that one), or when the lock cannot
+    // be had, nothing is removed. False when nothing was.
     bool removeRead(const LogExtent &consumed);
 
     // Deletes the whole file; false when it is missing or cannot be deleted.
