@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <functional>
 #include <grp.h>
@@ -131,12 +132,11 @@ QString withoutRootPowers(const std::function<QString()> &check)
 
 // Makes paths the own files of the user withoutRootPowers() runs its check
 // as (the program uses no log of another user's).
-void handOverToTheCheck(const QStringList &paths)
+bool handOverToTheCheck(const QStringList &paths)
 {
-    if (geteuid() != 0)
-        return;
-    for (const QString &path : paths)
-        ASSERT_EQ(chown(QFile::encodeName(path).constData(), kNobody, kNobody), 0);
+    return geteuid() != 0 || std::all_of(paths.begin(), paths.end(), [](const QString &path) {
+               return chown(QFile::encodeName(path).constData(), kNobody, kNobody) == 0;
+           });
 }
 
 // One run of the program with its main window shown, on a log path.
@@ -179,6 +179,7 @@ struct Unwritable {
     // Makes the fault below the folder and gives the log path.
     std::function<QString(const QString &folder)> prepare;
     bool needsNoRoot = false;
+    bool needsRoot = false; // to plant a file of another user
 };
 
 class SolveWithAnUnwritableLog : public ::testing::TestWithParam<Unwritable> {};
@@ -187,6 +188,8 @@ class SolveWithAnUnwritableLog : public ::testing::TestWithParam<Unwritable> {};
 // is written anywhere.
 TEST_P(SolveWithAnUnwritableLog, ShowsTheRootsWithoutAMessageAndWritesNothing)
 {
+    if (GetParam().needsRoot && geteuid() != 0)
+        GTEST_SKIP() << "only root can plant a file of another user";
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString logPath = GetParam().prepare(dir.path());
@@ -217,57 +220,66 @@ TEST_P(SolveWithAnUnwritableLog, ShowsTheRootsWithoutAMessageAndWritesNothing)
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, SolveWithAnUnwritableLog,
-    ::testing::Values(Unwritable{"data_folder_below_a_file",
-                                 [](const QString &folder) {
-                                     return writeFile(folder + u"/share"_s, "x")
-                                                ? folder + u"/share/zorkun/tempa.dat"_s
-                                                : QString();
-                                 }},
-                      Unwritable{"log_path_is_a_folder",
-                                 [](const QString &folder) {
-                                     const QString log = folder + u"/zorkun/tempa.dat"_s;
-                                     return QDir().mkpath(log) ? log : QString();
-                                 }},
-                      // An earlier record, the file and its folder read-only.
-                      Unwritable{"read_only_log",
-                                 [](const QString &folder) {
-                                     const QString data = folder + u"/zorkun"_s;
-                                     const QString log = data + u"/tempa.dat"_s;
-                                     if (!QDir().mkpath(data) || !writeFile(log, recordInLog(kReal))
-                                         || chmod(QFile::encodeName(log).constData(), 0444) != 0
-                                         || chmod(QFile::encodeName(data).constData(), 0555) != 0)
-                                         return QString();
-                                     return log;
-                                 },
-                                 true},
-                      // What stands at the log path is no regular file: never waited on,
-                      // never followed.
-                      Unwritable{"log_path_is_a_fifo",
-                                 [](const QString &folder) {
-                                     const QString log = folder + u"/zorkun/tempa.dat"_s;
-                                     return QDir().mkpath(folder + u"/zorkun"_s)
-                                                    && mkfifo(QFile::encodeName(log).constData(), 0600) == 0
-                                                ? log
-                                                : QString();
-                                 }},
-                      Unwritable{"log_path_links_to_dev_zero",
-                                 [](const QString &folder) {
-                                     const QString log = folder + u"/zorkun/tempa.dat"_s;
-                                     return QDir().mkpath(folder + u"/zorkun"_s)
-                                                    && QFile::link(u"/dev/zero"_s, log)
-                                                ? log
-                                                : QString();
-                                 }},
-                      Unwritable{"log_path_links_to_a_log",
-                                 [](const QString &folder) {
-                                     const QString log = folder + u"/zorkun/tempa.dat"_s;
-                                     const QString real = folder + u"/elsewhere.dat"_s;
-                                     return QDir().mkpath(folder + u"/zorkun"_s)
-                                                    && writeFile(real, recordInLog(kReal))
-                                                    && QFile::link(real, log)
-                                                ? log
-                                                : QString();
-                                 }}),
+    ::testing::Values( // A log another user planted, open for everyone to write.
+        Unwritable{"log_of_another_user",
+                   [](const QString &folder) {
+                       const QString log = folder + u"/zorkun/tempa.dat"_s;
+                       if (!QDir().mkpath(folder + u"/zorkun"_s) || !writeFile(log, "x")
+                           || chmod(QFile::encodeName(log).constData(), 0666) != 0
+                           || chown(QFile::encodeName(log).constData(), kNobody, kNobody) != 0)
+                           return QString();
+                       return log;
+                   },
+                   false, true},
+        Unwritable{"data_folder_below_a_file",
+                   [](const QString &folder) {
+                       return writeFile(folder + u"/share"_s, "x") ? folder + u"/share/zorkun/tempa.dat"_s
+                                                                   : QString();
+                   }},
+        Unwritable{"log_path_is_a_folder",
+                   [](const QString &folder) {
+                       const QString log = folder + u"/zorkun/tempa.dat"_s;
+                       return QDir().mkpath(log) ? log : QString();
+                   }},
+        // An earlier record, the file and its folder read-only.
+        Unwritable{"read_only_log",
+                   [](const QString &folder) {
+                       const QString data = folder + u"/zorkun"_s;
+                       const QString log = data + u"/tempa.dat"_s;
+                       if (!QDir().mkpath(data) || !writeFile(log, recordInLog(kReal))
+                           || !handOverToTheCheck({data, log})
+                           || chmod(QFile::encodeName(log).constData(), 0444) != 0
+                           || chmod(QFile::encodeName(data).constData(), 0555) != 0)
+                           return QString();
+                       return log;
+                   },
+                   true},
+        // What stands at the log path is no regular file: never waited on,
+        // never followed.
+        Unwritable{"log_path_is_a_fifo",
+                   [](const QString &folder) {
+                       const QString log = folder + u"/zorkun/tempa.dat"_s;
+                       return QDir().mkpath(folder + u"/zorkun"_s)
+                                      && mkfifo(QFile::encodeName(log).constData(), 0600) == 0
+                                  ? log
+                                  : QString();
+                   }},
+        Unwritable{"log_path_links_to_dev_zero",
+                   [](const QString &folder) {
+                       const QString log = folder + u"/zorkun/tempa.dat"_s;
+                       return QDir().mkpath(folder + u"/zorkun"_s) && QFile::link(u"/dev/zero"_s, log)
+                                  ? log
+                                  : QString();
+                   }},
+        Unwritable{"log_path_links_to_a_log",
+                   [](const QString &folder) {
+                       const QString log = folder + u"/zorkun/tempa.dat"_s;
+                       const QString real = folder + u"/elsewhere.dat"_s;
+                       return QDir().mkpath(folder + u"/zorkun"_s) && writeFile(real, recordInLog(kReal))
+                                      && QFile::link(real, log)
+                                  ? log
+                                  : QString();
+                   }}),
     [](const ::testing::TestParamInfo<Unwritable> &info) { return std::string(info.param.name); });
 
 // A disk that fills up in the middle of a record: the roots are shown, the
@@ -360,7 +372,7 @@ TEST_F(SaveFaults, ATargetTheUserCannotWriteKeepsTheOldFileAndTheLog)
     ASSERT_EQ(chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
     ASSERT_EQ(chmod(QFile::encodeName(dir.filePath(u"zorkun"_s)).constData(), 0777), 0);
     ASSERT_EQ(chmod(QFile::encodeName(logPath).constData(), 0666), 0);
-    handOverToTheCheck({dir.filePath(u"zorkun"_s), logPath});
+    ASSERT_TRUE(handOverToTheCheck({dir.filePath(u"zorkun"_s), logPath}));
     ASSERT_EQ(chmod(QFile::encodeName(dir.filePath(u"saved"_s)).constData(), 0555), 0);
     ASSERT_EQ(chmod(QFile::encodeName(target).constData(), 0444), 0);
     EXPECT_EQ(withoutRootPowers([this] { return yesFailsAndKeepsEverything(false); }).toStdString(), "");
@@ -420,7 +432,7 @@ TEST_F(SaveFaults, AWritableFileInAFolderTheUserCannotWriteIsRewrittenInPlace)
     ASSERT_EQ(chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
     ASSERT_EQ(chmod(QFile::encodeName(dir.filePath(u"zorkun"_s)).constData(), 0777), 0);
     ASSERT_EQ(chmod(QFile::encodeName(logPath).constData(), 0666), 0);
-    handOverToTheCheck({dir.filePath(u"zorkun"_s), logPath});
+    ASSERT_TRUE(handOverToTheCheck({dir.filePath(u"zorkun"_s), logPath}));
     ASSERT_EQ(chmod(QFile::encodeName(dir.filePath(u"saved"_s)).constData(), 0555), 0);
     ASSERT_EQ(chmod(QFile::encodeName(target).constData(), 0666), 0);
     const QString newName = dir.filePath(u"saved/новое.txt"_s);
