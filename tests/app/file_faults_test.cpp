@@ -13,6 +13,7 @@
 #include "app/main_window_for1.h"
 #include "solver/codepage.h"
 #include "support/file_size_limit.h"
+#include "support/lock_holder.h"
 #include "support/modal.h"
 #include "support/program_run.h"
 #include "support/worked_examples.h"
@@ -20,6 +21,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -305,6 +307,40 @@ TEST(SolveWithAFullDisk, LeavesTheLogAtItsLastCompleteRecord)
 
     run.solve(kComplex);
     EXPECT_EQ(bytesOf(logPath), recordInLog(kReal) + recordInLog(kComplex));
+}
+
+// Another copy holding the log's lock (stopped with Ctrl+Z) for as long as
+// it likes freezes no click: Решить shows the roots and stores the record,
+// Подробное решение shows the log, Нет keeps it, Очистить deletes it, and
+// the busy cursor is gone after each. (The test would hang otherwise.)
+TEST(AnotherCopyHoldingTheLock, FreezesNoClickAndLosesNoRecord)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString logPath = dir.filePath(u"zorkun/tempa.dat"_s);
+    ShownRun run(logPath);
+    MessageBoxAnswerer answerer;
+    run.solve(kReal); // makes the folder
+    test::LockHolder holder(dir.filePath(u"zorkun"_s));
+    ASSERT_TRUE(holder.locked());
+
+    run.solve(kComplex);
+    EXPECT_EQ(run.showsSolved(kComplex).toStdString(), "");
+    EXPECT_EQ(bytesOf(logPath), recordInLog(kReal) + recordInLog(kComplex));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+    run.main().SkinButton3->click();
+    b *w = run.program.detailWindow();
+    ASSERT_TRUE(w && w->isLoaded());
+    EXPECT_EQ(w->shownText(), (kReal.items + kComplex.items).join(u"\r\n"_s) + u"\r\n"_s);
+    w->SkinButton2->click();
+    EXPECT_EQ(bytesOf(logPath), recordInLog(kReal) + recordInLog(kComplex)) << "Нет kept the log";
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+    run.main().SkinButton2->click();
+    EXPECT_FALSE(QFile::exists(logPath));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(noMessages(answerer).toStdString(), "");
 }
 
 // ---- Да in window b ----------------------------------------------------

@@ -6,6 +6,7 @@
 #include "solver/solution_log.h"
 
 #include "printers.h"
+#include "support/lock_holder.h"
 #include "support/worked_examples.h"
 
 #include <gtest/gtest.h>
@@ -15,11 +16,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include <fcntl.h>
 #include <functional>
-#include <sys/file.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace zorkun;
@@ -62,53 +60,6 @@ private:
     QTemporaryDir m_dir;
 };
 
-// Another process holding the log's lock until the test lets it go, as a
-// copy of the program stopped with Ctrl+Z would.
-class LockHolder {
-public:
-    explicit LockHolder(const QString &folder)
-    {
-        int ready[2], release[2];
-        if (pipe(ready) != 0 || pipe(release) != 0)
-            return;
-        m_pid = fork();
-        if (m_pid == 0) {
-            close(ready[0]);
-            close(release[1]);
-            const int fd = open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
-            const bool locked = fd >= 0 && flock(fd, LOCK_EX) == 0;
-            char byte = locked ? 'l' : 'x';
-            if (write(ready[1], &byte, 1) != 1)
-                _exit(1);
-            [[maybe_unused]] const ssize_t n = read(release[0], &byte, 1); // until the test closes it
-            _exit(0);
-        }
-        close(ready[1]);
-        close(release[0]);
-        m_release = release[1];
-        char byte = 0;
-        m_locked = read(ready[0], &byte, 1) == 1 && byte == 'l';
-        close(ready[0]);
-    }
-    ~LockHolder() { release(); }
-    LockHolder(const LockHolder &) = delete;
-    LockHolder &operator=(const LockHolder &) = delete;
-
-    [[nodiscard]] bool locked() const { return m_locked; }
-    void release()
-    {
-        if (m_release >= 0)
-            close(std::exchange(m_release, -1));
-        if (m_pid > 0)
-            waitpid(std::exchange(m_pid, -1), nullptr, 0);
-    }
-
-private:
-    pid_t m_pid = -1;
-    int m_release = -1;
-    bool m_locked = false;
-};
-
 // With the lock held elsewhere no operation waits for it to be let go (the
 // test would hang), and none loses a record: the append goes through, the
 // reading shows the log, the delete after it keeps the log, Очистить
@@ -122,7 +73,7 @@ TEST_F(LogGuards, WithTheLockHeldElsewhereEveryOperationEndsAndKeepsEveryRecord)
     std::vector<bool> notices;
     log.setLockWaitNotice([&notices](bool waiting) { notices.push_back(waiting); });
 
-    LockHolder holder(folder());
+    test::LockHolder holder(folder());
     ASSERT_TRUE(holder.locked());
     EXPECT_TRUE(log.append(kComplexRoots.coefficients, kComplexRoots.result));
     EXPECT_EQ(contents(logPath()), m_real + m_complex);
@@ -141,7 +92,7 @@ TEST_F(LogGuards, WithTheLockHeldElsewhereEveryOperationEndsAndKeepsEveryRecord)
     EXPECT_TRUE(log.removeRead(shown)) << "the same showing, once the lock is free";
     EXPECT_FALSE(QFile::exists(logPath()));
 
-    LockHolder again(folder());
+    test::LockHolder again(folder());
     ASSERT_TRUE(again.locked());
     ASSERT_TRUE(log.append(kRealRoots.coefficients, kRealRoots.result));
     EXPECT_TRUE(log.remove());
@@ -181,7 +132,7 @@ TEST_F(LogGuards, PlantedFilesNeitherSwitchTheLockOffNorLetADeleteRunUnchecked)
             LogExtent shown;
             ASSERT_TRUE(log.readAll(shown).ok);
             {
-                LockHolder holder(folder());
+                test::LockHolder holder(folder());
                 ASSERT_TRUE(holder.locked());
                 EXPECT_FALSE(log.removeRead(shown)) << "the lock holds";
             }
