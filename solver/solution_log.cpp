@@ -4,6 +4,7 @@
 #include "solver/folder_lock.h"
 #include "solver/log_generation.h"
 #include "solver/regular_file.h"
+#include "solver/replaced_log.h"
 #include "solver/whole_file.h"
 
 #include <QDir>
@@ -137,36 +138,44 @@ QString SolutionLog::folder() const
 
 bool SolutionLog::append(const Coefficients &coefficients, const SolveResult &result)
 {
-    QByteArray bytes = encodeAnsi(formatRecord(coefficients, result));
-    if (bytes.isEmpty() || m_path.isEmpty())
+    const QByteArray record = encodeAnsi(formatRecord(coefficients, result));
+    if (record.isEmpty() || m_path.isEmpty())
         return false; // no record, no converter for the code page, or no place for the log
 
     createFolder(folder());
     if (!isOwnFolder(folder()))
         return false;
     // Without the lock the one O_APPEND write still lands whole after the
-    // other copies' records; a rewrite under way carries it over.
-    const FolderLock lock(folder(), m_notice);
-    struct stat info {};
-    const bool existed = ::lstat(QFile::encodeName(m_path).constData(), &info) == 0;
-    FileDescriptor fd = openRegularFile(m_path, O_RDWR | O_APPEND | O_CREAT, info);
-    if (!fd)
-        fd = openRegularFile(m_path, O_WRONLY | O_APPEND | O_CREAT, info);
-    if (!fd)
-        return false;
-    if (!endsAtRecordEnd(fd.get(), info.st_size))
-        bytes.prepend("\r\n"); // the cut-off record's bytes stay, for the user to see
-    if (!writeBytes(fd.get(), bytes)) {
-        // Cut back only under the lock and only this record's part: nobody
-        // else can have appended in between.
-        struct stat now {};
-        if (lock.held() && ::fstat(fd.get(), &now) == 0 && now.st_size - info.st_size <= bytes.size()) {
-            [[maybe_unused]] const int cut = ::ftruncate(fd.get(), info.st_size);
-            if (!existed && info.st_size == 0)
-                ::unlink(
-                    QFile::encodeName(m_path).constData()); // nor an empty log that no record ever reached
+    // other copies' records; a rewrite under way carries it over, or it is
+    // made again (replaced_log.h).
+    const FolderLock lock(folder(), m_notice, m_wait);
+    for (int tries = 3; tries > 0; --tries) {
+        struct stat info {};
+        const bool existed = ::lstat(QFile::encodeName(m_path).constData(), &info) == 0;
+        FileDescriptor fd = openRegularFile(m_path, O_RDWR | O_APPEND | O_CREAT, info);
+        if (!fd)
+            fd = openRegularFile(m_path, O_WRONLY | O_APPEND | O_CREAT, info);
+        if (!fd)
+            return false;
+        QByteArray bytes = record;
+        // Only under the lock does a log that ends inside a record end there
+        // for good; without it, that may be another copy's write under way.
+        if (lock.held() && !endsAtRecordEnd(fd.get(), info.st_size))
+            bytes.prepend("\r\n"); // the cut-off record's bytes stay, for the user to see
+        if (!writeBytes(fd.get(), bytes)) {
+            // Cut back only under the lock and only this record's part:
+            // nobody else can have appended in between.
+            struct stat now {};
+            if (lock.held() && ::fstat(fd.get(), &now) == 0 && now.st_size - info.st_size <= bytes.size()) {
+                [[maybe_unused]] const int cut = ::ftruncate(fd.get(), info.st_size);
+                if (!existed && info.st_size == 0) // nor an empty log that no record ever reached
+                    ::unlink(QFile::encodeName(m_path).constData());
+            }
+            return false;
         }
-        return false;
+        const qint64 end = ::lseek(fd.get(), 0, SEEK_CUR);
+        if (!appendAgain(fd.get(), m_path, end - bytes.size(), end, kLockWait))
+            return true;
     }
     return true;
 }
@@ -177,7 +186,7 @@ bool SolutionLog::readAll(const LogItemSink &sink, LogExtent &consumed) const
         return false;
     // Without the lock the file is read as it stands; the delete after the
     // showing checks what it read.
-    const FolderLock lock(folder(), m_notice);
+    const FolderLock lock(folder(), m_notice, m_wait);
     struct stat info {};
     const FileDescriptor fd = openRegularFile(m_path, O_RDONLY, info);
     QByteArray bytes;
@@ -207,11 +216,13 @@ bool SolutionLog::removeRead(const LogExtent &consumed)
 {
     if (m_path.isEmpty() || !isOwnFolder(folder()))
         return false;
-    const FolderLock lock(folder(), m_notice);
+    const FolderLock lock(folder(), m_notice, m_wait);
     if (!lock.held())
         return false; // another copy may be rewriting it: kept whole
     struct stat info {};
-    const FileDescriptor fd = openRegularFile(m_path, O_RDONLY, info);
+    FileDescriptor fd = openRegularFile(m_path, O_RDWR | O_APPEND, info); // to seal it, see replaced_log.h
+    if (!fd)
+        fd = openRegularFile(m_path, O_RDONLY, info);
     if (!fd || info.st_dev != consumed.device || info.st_ino != consumed.inode
         || consumed.generation.isEmpty() || readGeneration(generationPath(), false) != consumed.generation)
         return false; // deleted or replaced since: none of it was read
@@ -236,23 +247,18 @@ bool SolutionLog::removeRead(const LogExtent &consumed)
         if (!file.open(QIODevice::WriteOnly) || !commitWhole(file, later))
             return false;
     }
-    carryOver(fd.get(), info.st_size);
+    carryOver(sealReplaced(fd.get(), info.st_size));
     return true;
 }
 
-void SolutionLog::carryOver(int old, qint64 from) const
+void SolutionLog::carryOver(QByteArrayView bytes) const
 {
-    QByteArray more;
-    char block[65536];
-    ssize_t n = 0;
-    while ((n = ::pread(old, block, sizeof block, from + more.size())) > 0 || (n < 0 && errno == EINTR))
-        more.append(block, std::max<ssize_t>(n, 0));
     struct stat info {};
-    if (more.isEmpty())
+    if (bytes.isEmpty())
         return;
     if (const FileDescriptor fd = openRegularFile(m_path, O_WRONLY | O_APPEND | O_CREAT, info))
         [[maybe_unused]]
-        const bool written = writeBytes(fd.get(), more);
+        const bool written = writeBytes(fd.get(), bytes);
 }
 
 bool SolutionLog::remove()
@@ -261,11 +267,17 @@ bool SolutionLog::remove()
         return false;
     // Without the lock the log is deleted all the same: the user asked for
     // all of it to go, and a rewrite under way keeps only records of its own.
-    const FolderLock lock(folder(), m_notice);
+    const FolderLock lock(folder(), m_notice, m_wait);
     struct stat info {};
     if (::lstat(QFile::encodeName(m_path).constData(), &info) != 0 || !advanceGeneration(generationPath()))
         return false;
-    return QFile::remove(m_path);
+    const FileDescriptor fd = openRegularFile(m_path, O_RDWR | O_APPEND, info);
+    if (!QFile::remove(m_path))
+        return false;
+    if (fd) // what was appended before the seal goes with the log
+        [[maybe_unused]]
+        const QByteArray gone = sealReplaced(fd.get(), info.st_size);
+    return true;
 }
 
 bool SolutionLog::isAt(const QString &path) const

@@ -5,8 +5,8 @@
 // Several copies of the program may share one log. Every operation takes the
 // lock on the log's folder (FolderLock), waiting for it briefly, and the
 // delete after a showing removes only the bytes that showing read. When the
-// lock stays taken: an append goes on without it (one O_APPEND write, and a
-// rewrite carries over what was appended meanwhile); a read-all reads
+// lock stays taken: an append goes on without it (one O_APPEND write; a
+// rewrite carries it over, or it is made again: replaced_log.h); a read-all reads
 // without it; the delete after a showing keeps the log; "Очистить" deletes
 // it. Whatever stands at the path must be a regular file of the user, in a
 // folder of the user: a symbolic link, a FIFO, a device or another user's
@@ -49,6 +49,8 @@ public:
 
     // Told when an operation begins and ends waiting for the lock.
     void setLockWaitNotice(LockWaitNotice notice) { m_notice = std::move(notice); }
+    // How long an operation waits for the lock; kLockWait unless set.
+    void setLockWait(std::chrono::milliseconds wait) { m_wait = wait; }
 
     // Appends one whole record with a single write. Creates the file, and its
     // folder with owner-only access, when missing. Under the lock, a log that
@@ -87,13 +89,13 @@ public:
 private:
     [[nodiscard]] QString folder() const;
     [[nodiscard]] QString generationPath() const { return m_path + QStringLiteral(".generation"); }
-    // Appends what another copy wrote to the replaced file (old, read up to
-    // from) after this copy read it, without the lock, to the log now at the
-    // path.
-    void carryOver(int old, qint64 from) const;
+    // Appends what other copies, without the lock, wrote to the file this
+    // copy replaced after it read it, to the log now at the path.
+    void carryOver(QByteArrayView bytes) const;
 
     QString m_path;
     LockWaitNotice m_notice;
+    std::chrono::milliseconds m_wait = kLockWait;
 };
 
 } // namespace zorkun
