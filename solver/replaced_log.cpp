@@ -13,7 +13,8 @@ namespace zorkun {
 
 namespace {
 
-const QByteArray kSeal("\0\0zorkun: replaced\0\0", 22);
+constexpr char kSealText[] = "\0\0zorkun: replaced\0\0";
+const QByteArray kSeal(kSealText, sizeof kSealText - 1);
 
 // The old file's bytes from from up to its end.
 QByteArray bytesFrom(int fd, qint64 from)
