@@ -256,17 +256,17 @@ void SolutionLog::carryOver(QByteArrayView bytes) const
     struct stat info {};
     if (bytes.isEmpty())
         return;
-    if (const FileDescriptor fd = openRegularFile(m_path, O_WRONLY | O_APPEND | O_CREAT, info))
-        [[maybe_unused]]
-        const bool written = writeBytes(fd.get(), bytes);
+    const FileDescriptor fd = openRegularFile(m_path, O_WRONLY | O_APPEND | O_CREAT, info);
+    [[maybe_unused]] const bool written = fd && writeBytes(fd.get(), bytes);
 }
 
 bool SolutionLog::remove()
 {
     if (m_path.isEmpty() || !isOwnFolder(folder()))
         return false;
-    // Without the lock the log is deleted all the same: the user asked for
-    // all of it to go, and a rewrite under way keeps only records of its own.
+    // Without the lock the log is deleted all the same, as the user asked: a
+    // delete after a showing under way in another copy can then only bring
+    // back the records appended after that showing.
     const FolderLock lock(folder(), m_notice, m_wait);
     struct stat info {};
     if (::lstat(QFile::encodeName(m_path).constData(), &info) != 0 || !advanceGeneration(generationPath()))
@@ -274,9 +274,8 @@ bool SolutionLog::remove()
     const FileDescriptor fd = openRegularFile(m_path, O_RDWR | O_APPEND, info);
     if (!QFile::remove(m_path))
         return false;
-    if (fd) // what was appended before the seal goes with the log
-        [[maybe_unused]]
-        const QByteArray gone = sealReplaced(fd.get(), info.st_size);
+    // What was appended before the seal goes with the log.
+    [[maybe_unused]] const QByteArray gone = fd ? sealReplaced(fd.get(), info.st_size) : QByteArray();
     return true;
 }
 
