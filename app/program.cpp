@@ -7,6 +7,7 @@
 #include "app/regional_settings.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 namespace zorkun {
 
@@ -28,6 +29,15 @@ Program::Program(const QString &logPath, const QLocale &locale, Clock clock)
       m_separator(zorkun::decimalSeparator(m_locale)), m_clock(std::move(clock)),
       m_lastWindowUnloaded([] { QCoreApplication::quit(); })
 {
+    // While a click waits for another copy to let the log's lock go.
+    m_log.setLockWaitNotice([](bool waiting) {
+        if (!qGuiApp)
+            return;
+        if (waiting)
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QGuiApplication::restoreOverrideCursor();
+    });
 }
 
 Program::~Program() = default;

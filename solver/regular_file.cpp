@@ -28,9 +28,16 @@ FileDescriptor openRegularFile(const QString &path, int flags, struct stat &info
 {
     FileDescriptor fd(
         ::open(QFile::encodeName(path).constData(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, mode));
-    if (!fd || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
+    if (!fd || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid())
         return {};
     return fd;
+}
+
+bool isOwnFolder(const QString &path)
+{
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISDIR(info.st_mode)
+           && info.st_uid == ::geteuid();
 }
 
 bool readBytes(int fd, qint64 count, QByteArray &out)

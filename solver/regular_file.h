@@ -1,7 +1,10 @@
-// Opening the solution log and its lock file on Linux: only a regular file
-// is ever used. A symbolic link is not followed, a FIFO or device is opened
-// without blocking and then refused, so whatever stands at the path, an
-// operation neither hangs nor reads without end.
+// Opening the solution log and the files beside it on Linux: only a regular
+// file of the user running the program is ever used, in a folder of that
+// user (as ssh trusts only its user's own files: a file another user planted
+// in a shared or misconfigured folder gets no record and is never shown). A
+// symbolic link is not followed, a FIFO or device is opened without blocking
+// and then refused, so whatever stands at the path, an operation neither
+// hangs nor reads without end.
 #pragma once
 
 #include <QByteArray>
@@ -30,10 +33,13 @@ private:
 
 // Opens path with flags (O_RDONLY, O_WRONLY | O_APPEND | O_CREAT, ...) and
 // O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, a new file with mode (less the umask).
-// Invalid when the path cannot be opened or is no regular file; info then
-// holds the file's status otherwise.
+// Invalid when the path cannot be opened, is no regular file or belongs to
+// another user; info then holds the file's status otherwise.
 [[nodiscard]] FileDescriptor openRegularFile(const QString &path, int flags, struct stat &info,
                                              mode_t mode = 0666);
+
+// True when path is a folder (not a link to one) of the user.
+[[nodiscard]] bool isOwnFolder(const QString &path);
 
 // Reads up to count bytes from the file's current offset; fewer only at the
 // end of the file. False on a read error.

@@ -1,8 +1,10 @@
 #include "solver/solution_log.h"
 
 #include "solver/codepage.h"
-#include "solver/file_lock.h"
+#include "solver/folder_lock.h"
+#include "solver/log_generation.h"
 #include "solver/regular_file.h"
+#include "solver/replaced_log.h"
 #include "solver/whole_file.h"
 
 #include <QDir>
@@ -12,6 +14,7 @@
 #include <QSaveFile>
 
 #include <algorithm>
+#include <cerrno>
 #include <fcntl.h>
 #include <optional>
 #include <unistd.h>
@@ -41,14 +44,32 @@ QString discriminantText(std::int32_t d)
 }
 
 // The data folder is created owner-only; the folders above it as usual.
-void createFolderOf(const QString &filePath)
+void createFolder(const QString &folder)
 {
-    const QString folder = QFileInfo(filePath).absolutePath();
     if (QFileInfo::exists(folder))
         return;
     QDir().mkpath(QFileInfo(folder).absolutePath());
     QDir().mkdir(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    // A failure shows when the file is opened.
+    // A failure shows when the folder is checked.
+}
+
+// Whether the first size bytes of a log end where a record ends: none, or
+// ending with CR LF. A log that cannot be read back (open for writing only)
+// is taken to.
+bool endsAtRecordEnd(int fd, off_t size)
+{
+    char last[2] = {};
+    return size == 0 || ::pread(fd, last, 2, size - 2) != 2 || (last[0] == '\r' && last[1] == '\n');
+}
+
+// Whether the bytes after a showing's extent start a record, on the line
+// after a cut-off one or not: otherwise the showing ended inside a record
+// (it read one while it was being written) and a delete would leave that
+// record's rest without its start.
+bool startsRecord(QByteArrayView later)
+{
+    static const QByteArray title = encodeAnsi(kTitle);
+    return later.startsWith(title) || (later.startsWith("\r\n") && later.sliced(2).startsWith(title));
 }
 
 // The content hash is taken block by block, so the bytes read whole and the
@@ -78,10 +99,11 @@ std::optional<std::size_t> hashOfNext(int fd, qint64 count)
     return hash;
 }
 
-LogExtent extentOf(const struct stat &info, const FileLock &lock, const QByteArray &bytes)
+LogExtent extentOf(const struct stat &info, const std::optional<QByteArray> &generation,
+                   const QByteArray &bytes)
 {
     return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
-            lock.replacements(), bytes.size(), hashOf(bytes)};
+            generation.value_or(QByteArray()), bytes.size(), hashOf(bytes)};
 }
 
 } // namespace
@@ -109,39 +131,68 @@ QString formatRecord(const Coefficients &typed, const SolveResult &result)
 
 SolutionLog::SolutionLog(QString path) : m_path(std::move(path)) {}
 
+QString SolutionLog::folder() const
+{
+    return QFileInfo(m_path).absolutePath();
+}
+
 bool SolutionLog::append(const Coefficients &coefficients, const SolveResult &result)
 {
-    const QByteArray bytes = encodeAnsi(formatRecord(coefficients, result));
-    if (bytes.isEmpty())
-        return false; // no record, or no converter for the code page
+    const QByteArray record = encodeAnsi(formatRecord(coefficients, result));
+    if (record.isEmpty() || m_path.isEmpty())
+        return false; // no record, no converter for the code page, or no place for the log
 
-    createFolderOf(m_path);
-    const FileLock lock(lockPath());
-    struct stat info {};
-    const bool existed = ::lstat(QFile::encodeName(m_path).constData(), &info) == 0;
-    const FileDescriptor fd = openRegularFile(m_path, O_WRONLY | O_APPEND | O_CREAT, info);
-    if (!fd)
+    createFolder(folder());
+    if (!isOwnFolder(folder()))
         return false;
-    // The lock keeps other copies from appending in between, so cutting
-    // back to the old length removes only this record's part.
-    if (!writeBytes(fd.get(), bytes)) {
-        [[maybe_unused]] const int cut = ::ftruncate(fd.get(), info.st_size);
-        if (!existed && info.st_size == 0)
-            ::unlink(QFile::encodeName(m_path).constData()); // nor an empty log that no record ever reached
-        return false;
+    // Without the lock the one O_APPEND write still lands whole after the
+    // other copies' records; a rewrite under way carries it over, or it is
+    // made again (replaced_log.h).
+    const FolderLock lock(folder(), m_notice, m_wait);
+    for (int tries = 3; tries > 0; --tries) {
+        struct stat info {};
+        const bool existed = ::lstat(QFile::encodeName(m_path).constData(), &info) == 0;
+        FileDescriptor fd = openRegularFile(m_path, O_RDWR | O_APPEND | O_CREAT, info);
+        if (!fd)
+            fd = openRegularFile(m_path, O_WRONLY | O_APPEND | O_CREAT, info);
+        if (!fd)
+            return false;
+        QByteArray bytes = record;
+        // Only under the lock does a log that ends inside a record end there
+        // for good; without it, that may be another copy's write under way.
+        if (lock.held() && !endsAtRecordEnd(fd.get(), info.st_size))
+            bytes.prepend("\r\n"); // the cut-off record's bytes stay, for the user to see
+        if (!writeBytes(fd.get(), bytes)) {
+            // Cut back only under the lock and only this record's part:
+            // nobody else can have appended in between.
+            struct stat now {};
+            if (lock.held() && ::fstat(fd.get(), &now) == 0 && now.st_size - info.st_size <= bytes.size()) {
+                [[maybe_unused]] const int cut = ::ftruncate(fd.get(), info.st_size);
+                if (!existed && info.st_size == 0) // nor an empty log that no record ever reached
+                    ::unlink(QFile::encodeName(m_path).constData());
+            }
+            return false;
+        }
+        const qint64 end = ::lseek(fd.get(), 0, SEEK_CUR);
+        if (!appendAgain(fd.get(), m_path, end - bytes.size(), end, kLockWait))
+            return true;
     }
     return true;
 }
 
 bool SolutionLog::readAll(const LogItemSink &sink, LogExtent &consumed) const
 {
-    const FileLock lock(lockPath());
+    if (m_path.isEmpty() || !isOwnFolder(folder()))
+        return false;
+    // Without the lock the file is read as it stands; the delete after the
+    // showing checks what it read.
+    const FolderLock lock(folder(), m_notice, m_wait);
     struct stat info {};
     const FileDescriptor fd = openRegularFile(m_path, O_RDONLY, info);
     QByteArray bytes;
     if (!fd || !readBytes(fd.get(), info.st_size, bytes))
         return false;
-    consumed = extentOf(info, lock, bytes);
+    consumed = extentOf(info, readGeneration(generationPath(), true), bytes);
     // The bytes go before the items are cut: a big log is held twice at
     // most, not three times.
     const QString text = decodeAnsi(std::exchange(bytes, {}));
@@ -163,42 +214,68 @@ LogItems SolutionLog::readAll() const
 
 bool SolutionLog::removeRead(const LogExtent &consumed)
 {
-    FileLock lock(lockPath());
+    if (m_path.isEmpty() || !isOwnFolder(folder()))
+        return false;
+    const FolderLock lock(folder(), m_notice, m_wait);
+    if (!lock.held())
+        return false; // another copy may be rewriting it: kept whole
     struct stat info {};
-    const FileDescriptor fd = openRegularFile(m_path, O_RDONLY, info);
+    FileDescriptor fd = openRegularFile(m_path, O_RDWR | O_APPEND, info); // to seal it, see replaced_log.h
+    if (!fd)
+        fd = openRegularFile(m_path, O_RDONLY, info);
     if (!fd || info.st_dev != consumed.device || info.st_ino != consumed.inode
-        || lock.replacements() != consumed.replacements)
+        || consumed.generation.isEmpty() || readGeneration(generationPath(), false) != consumed.generation)
         return false; // deleted or replaced since: none of it was read
     if (consumed.size == 0 && info.st_size > 0)
         return false; // nothing was read, only added since
-    if (hashOfNext(fd.get(), consumed.size) != consumed.hash)
-        return false;
+    if (!endsAtRecordEnd(fd.get(), consumed.size) || hashOfNext(fd.get(), consumed.size) != consumed.hash)
+        return false; // the showing ended inside a record, or read other bytes
 
     QByteArray later;
-    if (!readBytes(fd.get(), info.st_size - consumed.size, later))
+    if (!readBytes(fd.get(), info.st_size - consumed.size, later)
+        || (!later.isEmpty() && !startsRecord(later)))
+        return false;
+    if (!advanceGeneration(generationPath()))
         return false;
     if (later.isEmpty()) {
         if (::unlink(QFile::encodeName(m_path).constData()) != 0)
             return false;
-        lock.countReplacement();
-        return true;
+    } else {
+        // Written beside the log and renamed over it: the log holds either
+        // all its records or only the later ones, never a part of them.
+        QSaveFile file(m_path);
+        if (!file.open(QIODevice::WriteOnly) || !commitWhole(file, later))
+            return false;
     }
-
-    // Written beside the log and renamed over it: the log holds either all
-    // its records or only the later ones, never a part of them.
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly) || !commitWhole(file, later))
-        return false;
-    lock.countReplacement();
+    carryOver(sealReplaced(fd.get(), info.st_size));
     return true;
+}
+
+void SolutionLog::carryOver(QByteArrayView bytes) const
+{
+    struct stat info {};
+    if (bytes.isEmpty())
+        return;
+    const FileDescriptor fd = openRegularFile(m_path, O_WRONLY | O_APPEND | O_CREAT, info);
+    [[maybe_unused]] const bool written = fd && writeBytes(fd.get(), bytes);
 }
 
 bool SolutionLog::remove()
 {
-    FileLock lock(lockPath());
+    if (m_path.isEmpty() || !isOwnFolder(folder()))
+        return false;
+    // Without the lock the log is deleted all the same, as the user asked: a
+    // delete after a showing under way in another copy can then only bring
+    // back the records appended after that showing.
+    const FolderLock lock(folder(), m_notice, m_wait);
+    struct stat info {};
+    if (::lstat(QFile::encodeName(m_path).constData(), &info) != 0 || !advanceGeneration(generationPath()))
+        return false;
+    const FileDescriptor fd = openRegularFile(m_path, O_RDWR | O_APPEND, info);
     if (!QFile::remove(m_path))
         return false;
-    lock.countReplacement();
+    // What was appended before the seal goes with the log.
+    [[maybe_unused]] const QByteArray gone = fd ? sealReplaced(fd.get(), info.st_size) : QByteArray();
     return true;
 }
 

@@ -96,7 +96,7 @@ protected:
         return file.readAll();
     }
     // Every entry below the folder with its size: shows any file written.
-    // The log's lock file, which every operation on the log keeps beside it,
+    // The log's generation file, which a reading of the log makes beside it,
     // is left out.
     [[nodiscard]] QStringList listing() const
     {
@@ -105,7 +105,7 @@ protected:
                         QDirIterator::Subdirectories);
         while (it.hasNext()) {
             it.next();
-            if (it.filePath() == logPath + u".lock"_s)
+            if (it.filePath() == logPath + u".generation"_s)
                 continue;
             entries << QDir(dir.path()).relativeFilePath(it.filePath()) + u' '
                            + QString::number(it.fileInfo().isFile() ? it.fileInfo().size() : -1);

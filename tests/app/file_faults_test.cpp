@@ -13,6 +13,7 @@
 #include "app/main_window_for1.h"
 #include "solver/codepage.h"
 #include "support/file_size_limit.h"
+#include "support/lock_holder.h"
 #include "support/modal.h"
 #include "support/program_run.h"
 #include "support/worked_examples.h"
@@ -20,9 +21,11 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <functional>
 #include <grp.h>
@@ -58,8 +61,8 @@ bool writeFile(const QString &path, const QByteArray &bytes)
 }
 
 // Every entry below a folder with its size and its bytes' hash: shows any
-// file written, changed or left behind. The log's lock file, which every
-// operation on the log keeps beside it, is left out.
+// file written, changed or left behind. The log's generation file, which a
+// reading of the log makes beside it, is left out.
 QStringList listing(const QString &folder)
 {
     QStringList entries;
@@ -67,7 +70,7 @@ QStringList listing(const QString &folder)
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         it.next();
-        if (it.fileName() == u"tempa.dat.lock")
+        if (it.fileName() == u"tempa.dat.generation")
             continue;
         QString entry = QDir(folder).relativeFilePath(it.filePath());
         if (it.fileInfo().isFile())
@@ -114,17 +117,28 @@ QString inChildProcess(const std::function<QString()> &setUp, const std::functio
 
 // Runs a check that must not have root's powers over files: in a child
 // process that has become "nobody" when the test runs as root.
+constexpr uid_t kNobody = 65534;
+
 QString withoutRootPowers(const std::function<QString()> &check)
 {
     if (geteuid() != 0)
         return check();
     return inChildProcess(
         [] {
-            if (setgroups(0, nullptr) != 0 || setgid(65534) != 0 || setuid(65534) != 0)
+            if (setgroups(0, nullptr) != 0 || setgid(kNobody) != 0 || setuid(kNobody) != 0)
                 return u"cannot give up root"_s;
             return QString();
         },
         check);
+}
+
+// Makes paths the own files of the user withoutRootPowers() runs its check
+// as (the program uses no log of another user's).
+bool handOverToTheCheck(const QStringList &paths)
+{
+    return geteuid() != 0 || std::all_of(paths.begin(), paths.end(), [](const QString &path) {
+               return chown(QFile::encodeName(path).constData(), kNobody, kNobody) == 0;
+           });
 }
 
 // One run of the program with its main window shown, on a log path.
@@ -167,6 +181,7 @@ struct Unwritable {
     // Makes the fault below the folder and gives the log path.
     std::function<QString(const QString &folder)> prepare;
     bool needsNoRoot = false;
+    bool needsRoot = false; // to plant a file of another user
 };
 
 class SolveWithAnUnwritableLog : public ::testing::TestWithParam<Unwritable> {};
@@ -175,6 +190,8 @@ class SolveWithAnUnwritableLog : public ::testing::TestWithParam<Unwritable> {};
 // is written anywhere.
 TEST_P(SolveWithAnUnwritableLog, ShowsTheRootsWithoutAMessageAndWritesNothing)
 {
+    if (GetParam().needsRoot && geteuid() != 0)
+        GTEST_SKIP() << "only root can plant a file of another user";
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString logPath = GetParam().prepare(dir.path());
@@ -205,57 +222,66 @@ TEST_P(SolveWithAnUnwritableLog, ShowsTheRootsWithoutAMessageAndWritesNothing)
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, SolveWithAnUnwritableLog,
-    ::testing::Values(Unwritable{"data_folder_below_a_file",
-                                 [](const QString &folder) {
-                                     return writeFile(folder + u"/share"_s, "x")
-                                                ? folder + u"/share/zorkun/tempa.dat"_s
-                                                : QString();
-                                 }},
-                      Unwritable{"log_path_is_a_folder",
-                                 [](const QString &folder) {
-                                     const QString log = folder + u"/zorkun/tempa.dat"_s;
-                                     return QDir().mkpath(log) ? log : QString();
-                                 }},
-                      // An earlier record, the file and its folder read-only.
-                      Unwritable{"read_only_log",
-                                 [](const QString &folder) {
-                                     const QString data = folder + u"/zorkun"_s;
-                                     const QString log = data + u"/tempa.dat"_s;
-                                     if (!QDir().mkpath(data) || !writeFile(log, recordInLog(kReal))
-                                         || chmod(QFile::encodeName(log).constData(), 0444) != 0
-                                         || chmod(QFile::encodeName(data).constData(), 0555) != 0)
-                                         return QString();
-                                     return log;
-                                 },
-                                 true},
-                      // What stands at the log path is no regular file: never waited on,
-                      // never followed.
-                      Unwritable{"log_path_is_a_fifo",
-                                 [](const QString &folder) {
-                                     const QString log = folder + u"/zorkun/tempa.dat"_s;
-                                     return QDir().mkpath(folder + u"/zorkun"_s)
-                                                    && mkfifo(QFile::encodeName(log).constData(), 0600) == 0
-                                                ? log
-                                                : QString();
-                                 }},
-                      Unwritable{"log_path_links_to_dev_zero",
-                                 [](const QString &folder) {
-                                     const QString log = folder + u"/zorkun/tempa.dat"_s;
-                                     return QDir().mkpath(folder + u"/zorkun"_s)
-                                                    && QFile::link(u"/dev/zero"_s, log)
-                                                ? log
-                                                : QString();
-                                 }},
-                      Unwritable{"log_path_links_to_a_log",
-                                 [](const QString &folder) {
-                                     const QString log = folder + u"/zorkun/tempa.dat"_s;
-                                     const QString real = folder + u"/elsewhere.dat"_s;
-                                     return QDir().mkpath(folder + u"/zorkun"_s)
-                                                    && writeFile(real, recordInLog(kReal))
-                                                    && QFile::link(real, log)
-                                                ? log
-                                                : QString();
-                                 }}),
+    ::testing::Values( // A log another user planted, open for everyone to write.
+        Unwritable{"log_of_another_user",
+                   [](const QString &folder) {
+                       const QString log = folder + u"/zorkun/tempa.dat"_s;
+                       if (!QDir().mkpath(folder + u"/zorkun"_s) || !writeFile(log, "x")
+                           || chmod(QFile::encodeName(log).constData(), 0666) != 0
+                           || chown(QFile::encodeName(log).constData(), kNobody, kNobody) != 0)
+                           return QString();
+                       return log;
+                   },
+                   false, true},
+        Unwritable{"data_folder_below_a_file",
+                   [](const QString &folder) {
+                       return writeFile(folder + u"/share"_s, "x") ? folder + u"/share/zorkun/tempa.dat"_s
+                                                                   : QString();
+                   }},
+        Unwritable{"log_path_is_a_folder",
+                   [](const QString &folder) {
+                       const QString log = folder + u"/zorkun/tempa.dat"_s;
+                       return QDir().mkpath(log) ? log : QString();
+                   }},
+        // An earlier record, the file and its folder read-only.
+        Unwritable{"read_only_log",
+                   [](const QString &folder) {
+                       const QString data = folder + u"/zorkun"_s;
+                       const QString log = data + u"/tempa.dat"_s;
+                       if (!QDir().mkpath(data) || !writeFile(log, recordInLog(kReal))
+                           || !handOverToTheCheck({data, log})
+                           || chmod(QFile::encodeName(log).constData(), 0444) != 0
+                           || chmod(QFile::encodeName(data).constData(), 0555) != 0)
+                           return QString();
+                       return log;
+                   },
+                   true},
+        // What stands at the log path is no regular file: never waited on,
+        // never followed.
+        Unwritable{"log_path_is_a_fifo",
+                   [](const QString &folder) {
+                       const QString log = folder + u"/zorkun/tempa.dat"_s;
+                       return QDir().mkpath(folder + u"/zorkun"_s)
+                                      && mkfifo(QFile::encodeName(log).constData(), 0600) == 0
+                                  ? log
+                                  : QString();
+                   }},
+        Unwritable{"log_path_links_to_dev_zero",
+                   [](const QString &folder) {
+                       const QString log = folder + u"/zorkun/tempa.dat"_s;
+                       return QDir().mkpath(folder + u"/zorkun"_s) && QFile::link(u"/dev/zero"_s, log)
+                                  ? log
+                                  : QString();
+                   }},
+        Unwritable{"log_path_links_to_a_log",
+                   [](const QString &folder) {
+                       const QString log = folder + u"/zorkun/tempa.dat"_s;
+                       const QString real = folder + u"/elsewhere.dat"_s;
+                       return QDir().mkpath(folder + u"/zorkun"_s) && writeFile(real, recordInLog(kReal))
+                                      && QFile::link(real, log)
+                                  ? log
+                                  : QString();
+                   }}),
     [](const ::testing::TestParamInfo<Unwritable> &info) { return std::string(info.param.name); });
 
 // A disk that fills up in the middle of a record: the roots are shown, the
@@ -281,6 +307,40 @@ TEST(SolveWithAFullDisk, LeavesTheLogAtItsLastCompleteRecord)
 
     run.solve(kComplex);
     EXPECT_EQ(bytesOf(logPath), recordInLog(kReal) + recordInLog(kComplex));
+}
+
+// Another copy holding the log's lock (stopped with Ctrl+Z) for as long as
+// it likes freezes no click: Решить shows the roots and stores the record,
+// Подробное решение shows the log, Нет keeps it, Очистить deletes it, and
+// the busy cursor is gone after each. (The test would hang otherwise.)
+TEST(AnotherCopyHoldingTheLock, FreezesNoClickAndLosesNoRecord)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString logPath = dir.filePath(u"zorkun/tempa.dat"_s);
+    ShownRun run(logPath);
+    MessageBoxAnswerer answerer;
+    run.solve(kReal); // makes the folder
+    test::LockHolder holder(dir.filePath(u"zorkun"_s));
+    ASSERT_TRUE(holder.locked());
+
+    run.solve(kComplex);
+    EXPECT_EQ(run.showsSolved(kComplex).toStdString(), "");
+    EXPECT_EQ(bytesOf(logPath), recordInLog(kReal) + recordInLog(kComplex));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+    run.main().SkinButton3->click();
+    b *w = run.program.detailWindow();
+    ASSERT_TRUE(w && w->isLoaded());
+    EXPECT_EQ(w->shownText(), (kReal.items + kComplex.items).join(u"\r\n"_s) + u"\r\n"_s);
+    w->SkinButton2->click();
+    EXPECT_EQ(bytesOf(logPath), recordInLog(kReal) + recordInLog(kComplex)) << "Нет kept the log";
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+    run.main().SkinButton2->click();
+    EXPECT_FALSE(QFile::exists(logPath));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(noMessages(answerer).toStdString(), "");
 }
 
 // ---- Да in window b ----------------------------------------------------
@@ -348,6 +408,7 @@ TEST_F(SaveFaults, ATargetTheUserCannotWriteKeepsTheOldFileAndTheLog)
     ASSERT_EQ(chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
     ASSERT_EQ(chmod(QFile::encodeName(dir.filePath(u"zorkun"_s)).constData(), 0777), 0);
     ASSERT_EQ(chmod(QFile::encodeName(logPath).constData(), 0666), 0);
+    ASSERT_TRUE(handOverToTheCheck({dir.filePath(u"zorkun"_s), logPath}));
     ASSERT_EQ(chmod(QFile::encodeName(dir.filePath(u"saved"_s)).constData(), 0555), 0);
     ASSERT_EQ(chmod(QFile::encodeName(target).constData(), 0444), 0);
     EXPECT_EQ(withoutRootPowers([this] { return yesFailsAndKeepsEverything(false); }).toStdString(), "");
@@ -407,6 +468,7 @@ TEST_F(SaveFaults, AWritableFileInAFolderTheUserCannotWriteIsRewrittenInPlace)
     ASSERT_EQ(chmod(QFile::encodeName(dir.path()).constData(), 0755), 0);
     ASSERT_EQ(chmod(QFile::encodeName(dir.filePath(u"zorkun"_s)).constData(), 0777), 0);
     ASSERT_EQ(chmod(QFile::encodeName(logPath).constData(), 0666), 0);
+    ASSERT_TRUE(handOverToTheCheck({dir.filePath(u"zorkun"_s), logPath}));
     ASSERT_EQ(chmod(QFile::encodeName(dir.filePath(u"saved"_s)).constData(), 0555), 0);
     ASSERT_EQ(chmod(QFile::encodeName(target).constData(), 0666), 0);
     const QString newName = dir.filePath(u"saved/новое.txt"_s);

@@ -15,7 +15,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <functional>
+#include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -101,45 +103,53 @@ constexpr int kRecords = 2000;
 
 // The records a showing read are deleted after it, the ones appended since
 // stay for the next showing: every record is shown exactly once.
+// Also when the appending copy never waits for the lock: its appends then
+// go on without it while the reading copy holds it, and land in files the
+// reading copy replaces or deletes (carried over, or made again).
 TEST_F(SharedLog, ReadingAndDeletingWhileTheOtherCopyAppendsShowsEveryRecordOnce)
 {
-    OtherCopy appender([this] {
+    for (const std::chrono::milliseconds appenderWaits : {kLockWait, std::chrono::milliseconds(0)}) {
+        SCOPED_TRACE("the appender waits " + std::to_string(appenderWaits.count()) + " ms");
+        OtherCopy appender([this, appenderWaits] {
+            SolutionLog log(logPath());
+            log.setLockWait(appenderWaits);
+            for (int n = 0; n < kRecords; ++n)
+                if (!log.append(numbered(n), test::kRealRoots.result))
+                    return false;
+            return true;
+        });
+        ASSERT_TRUE(appender.started());
+        appender.go();
+
         SolutionLog log(logPath());
-        for (int n = 0; n < kRecords; ++n)
-            if (!log.append(numbered(n), test::kRealRoots.result))
-                return false;
-        return true;
-    });
-    ASSERT_TRUE(appender.started());
-    appender.go();
+        std::vector<int> seen(kRecords, 0);
+        int rounds = 0, roundsWithRecords = 0;
+        bool done = false, succeeded = false;
+        while (!done) {
+            done = appender.finished(succeeded); // one more round after the last append
+            LogExtent consumed;
+            const LogItems read = log.readAll(consumed);
+            ++rounds;
+            // What a showing shows is gone once its Да or Нет deleted it;
+            // a showing whose delete kept the log shows it all again later.
+            if (!read.ok || !log.removeRead(consumed))
+                continue; // no log yet, just deleted, or read while a record was being written
+            ASSERT_EQ(read.items.size() % 5, 0) << "a delete never takes part of a record";
+            if (!read.items.isEmpty())
+                ++roundsWithRecords;
+            count(read.items, seen);
+        }
+        ASSERT_TRUE(succeeded) << "every append succeeded";
 
-    SolutionLog log(logPath());
-    std::vector<int> seen(kRecords, 0);
-    int rounds = 0, roundsWithRecords = 0;
-    bool done = false, succeeded = false;
-    while (!done) {
-        done = appender.finished(succeeded); // one more round after the last append
-        LogExtent consumed;
-        const LogItems read = log.readAll(consumed);
-        ++rounds;
-        if (!read.ok)
-            continue; // no log yet, or just deleted
-        ASSERT_EQ(read.items.size() % 5, 0) << "a showing never reads part of a record";
-        if (!read.items.isEmpty())
-            ++roundsWithRecords;
-        count(read.items, seen);
-        log.removeRead(consumed);
+        int lost = 0, repeated = 0;
+        for (int n : seen) {
+            lost += n == 0;
+            repeated += n > 1;
+        }
+        EXPECT_EQ(lost, 0) << rounds << " rounds, " << roundsWithRecords << " with records";
+        EXPECT_EQ(repeated, 0);
+        EXPECT_FALSE(QFile::exists(logPath())) << "the last round deleted the last records";
     }
-    ASSERT_TRUE(succeeded) << "every append succeeded";
-
-    int lost = 0, repeated = 0;
-    for (int n : seen) {
-        lost += n == 0;
-        repeated += n > 1;
-    }
-    EXPECT_EQ(lost, 0) << rounds << " rounds, " << roundsWithRecords << " with records";
-    EXPECT_EQ(repeated, 0);
-    EXPECT_FALSE(QFile::exists(logPath())) << "the last round deleted the last records";
 }
 
 // One copy's appends fail (a size limit the log is already past) and are

@@ -383,7 +383,7 @@ TEST_F(SolutionLogFile, RemoveReadDeletesOnlyWhatTheReadingConsumed)
             EXPECT_FALSE(QFileInfo::exists(logPath()));
         QFile::remove(logPath());
     }
-    EXPECT_EQ(QDir(dataFolder()).entryList(QDir::Files), QStringList{u"tempa.dat.lock"_s})
+    EXPECT_EQ(QDir(dataFolder()).entryList(QDir::Files), QStringList{u"tempa.dat.generation"_s})
         << "no temporary file left";
 }
 

@@ -1,0 +1,48 @@
+#include "solver/folder_lock.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <ctime>
+#include <fcntl.h>
+#include <sys/file.h>
+
+namespace zorkun {
+
+namespace {
+
+bool tryLock(int fd)
+{
+    int result = 0;
+    while ((result = ::flock(fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+    }
+    return result == 0;
+}
+
+} // namespace
+
+FolderLock::FolderLock(const QString &folder, const LockWaitNotice &notice, std::chrono::milliseconds wait)
+    : m_fd(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC))
+{
+    if (!m_fd)
+        return;
+    m_held = tryLock(m_fd.get());
+    if (m_held || errno != EWOULDBLOCK)
+        return;
+
+    // flock has no time limit of its own: it is tried again every few
+    // milliseconds until the wait runs out.
+    if (notice)
+        notice(true);
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point end = Clock::now() + wait;
+    constexpr timespec kPause{0, 2'000'000};
+    while (!m_held && Clock::now() < end) {
+        ::nanosleep(&kPause, nullptr);
+        m_held = tryLock(m_fd.get());
+    }
+    if (notice)
+        notice(false);
+}
+
+} // namespace zorkun
