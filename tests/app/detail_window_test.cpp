@@ -11,6 +11,7 @@
 #include "support/design_check.h"
 #include "support/program_run.h"
 #include "support/worked_examples.h"
+#include "ui/box_paragraphs.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -260,10 +261,65 @@ TEST_F(DetailWindowTest, TextBoxIsReadOnlyAndCopiesWhatItShows)
     EXPECT_EQ(QApplication::clipboard()->text(), asDisplayed(kRealShown));
 
     // The long last item wraps at the box's width: no line runs past it.
-    const QTextBlock longItem = w.Текст1->document()->findBlockByNumber(4);
-    ASSERT_TRUE(longItem.text().startsWith(u"x2=-b"));
+    const QTextBlock record = w.Текст1->document()->firstBlock();
+    ASSERT_TRUE(record.text().contains(u"x2=-b"));
+    const qsizetype lines = record.text().count(QChar::LineSeparator) + 1;
     const qreal lineHeight = QFontMetricsF(w.Текст1->font()).lineSpacing();
-    EXPECT_GT(w.Текст1->document()->documentLayout()->blockBoundingRect(longItem).height(), 2.5 * lineHeight);
+    EXPECT_GT(w.Текст1->document()->documentLayout()->blockBoundingRect(record).height(),
+              (lines + 1.5) * lineHeight);
+}
+
+// A text of many lines is held in few paragraphs, yet the caret goes over it
+// line by line, and a copy gives back the lines it spans, across paragraphs.
+TEST_F(DetailWindowTest, TheCaretAndACopyGoLineByLineThroughManyLines)
+{
+    QByteArray log;
+    QString expected;
+    for (int line = 0; line < 150; ++line) {
+        log += "line " + QByteArray::number(line) + "\r\n";
+        expected += u"line "_s + QString::number(line) + u"\r\n"_s;
+    }
+    writeLog(log);
+    b &w = showDetail();
+    ASSERT_EQ(w.shownText(), expected);
+    EXPECT_EQ(w.Текст1->document()->blockCount(), 3) << "64 lines a paragraph, 151 lines in all";
+    EXPECT_EQ(w.Текст1->toPlainText(), asDisplayed(expected));
+
+    // The line the caret is on, and where in it.
+    const auto caret = [&] {
+        const QTextCursor cursor = w.Текст1->textCursor();
+        const qsizetype lineStart =
+            QStringView(asDisplayed(expected)).first(cursor.position()).lastIndexOf(u'\n') + 1;
+        return std::pair{QStringView(asDisplayed(expected)).first(cursor.position()).count(u'\n'),
+                         cursor.position() - lineStart};
+    };
+    w.Текст1->moveCursor(QTextCursor::Start);
+    for (int line = 1; line <= 70; ++line)
+        QTest::keyClick(w.Текст1, Qt::Key_Down);
+    EXPECT_EQ(caret(), std::pair(qsizetype{70}, qsizetype{0})) << "over the paragraph's end";
+    QTest::keyClick(w.Текст1, Qt::Key_End);
+    EXPECT_EQ(caret(), std::pair(qsizetype{70}, qsizetype{7}));
+    for (int line = 1; line <= 10; ++line)
+        QTest::keyClick(w.Текст1, Qt::Key_Up);
+    EXPECT_EQ(caret(), std::pair(qsizetype{60}, qsizetype{7}));
+    QTest::keyClick(w.Текст1, Qt::Key_Home);
+    EXPECT_EQ(caret(), std::pair(qsizetype{60}, qsizetype{0}));
+
+    // From inside line 62 to inside line 130, over two paragraph ends.
+    QApplication::clipboard()->clear();
+    const QString displayed = asDisplayed(expected);
+    const qsizetype from = displayed.indexOf(u"line 62") + 3;
+    const qsizetype to = displayed.indexOf(u"line 130") + 6;
+    QTextCursor part = w.Текст1->textCursor();
+    part.setPosition(int(from));
+    part.setPosition(int(to), QTextCursor::KeepAnchor);
+    w.Текст1->setTextCursor(part);
+    QTest::keyClick(w.Текст1, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), displayed.mid(from, to - from));
+
+    QTest::keyClick(w.Текст1, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(w.Текст1, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), displayed);
 }
 
 // The Detailed solution command shows a busy cursor while it reads the log
@@ -294,18 +350,21 @@ TEST_F(DetailWindowTest, ABusyCursorShowsUntilTheWindowIsShown)
 // text as read: the long item stays one line.
 TEST_F(DetailWindowTest, ALongLineIsHeldInShortParagraphsAndKeptWhole)
 {
-    const qsizetype length = 5 * ui::LongLineTextBox::kMaxParagraph + 7;
+    constexpr qsizetype kMaxLine = ui::BoxParagraphs::kMaxLine;
+    const qsizetype length = 5 * kMaxLine + 7;
     writeLog("first\r\n" + QByteArray(length, '\0') + QByteArray(length, 'x') + "\r\nlast\r\n");
     const QString expected =
         u"first\r\n"_s + QString(length, QChar(0)) + QString(length, u'x') + u"\r\nlast\r\n"_s;
     b &w = showDetail();
     EXPECT_EQ(w.shownText(), expected);
 
-    int longest = 0;
+    qsizetype longest = 0;
     for (QTextBlock block = w.Текст1->document()->begin(); block.isValid(); block = block.next())
-        longest = std::max(longest, block.length() - 1);
-    EXPECT_LE(longest, ui::LongLineTextBox::kMaxParagraph);
-    EXPECT_EQ(w.Текст1->document()->blockCount(), 2 + 10 + 1 + 1) << "first, the long line, last, the end";
+        for (const QStringView line : QStringView(block.text()).split(QChar::LineSeparator))
+            longest = std::max(longest, line.size());
+    EXPECT_EQ(longest, kMaxLine);
+    EXPECT_EQ(w.Текст1->document()->blockCount(), 11)
+        << "the long line's 11 pieces, the first after «first», the last before «last»";
 
     QApplication::clipboard()->clear();
     QTest::keyClick(w.Текст1, Qt::Key_A, Qt::ControlModifier);
@@ -314,16 +373,13 @@ TEST_F(DetailWindowTest, ALongLineIsHeldInShortParagraphsAndKeptWhole)
 
     // A selection that begins and ends inside the long line: the box's
     // positions count one more for each paragraph the line was cut into.
-    const auto position = [](qsizetype inLine) {
-        return static_cast<int>(6 + inLine + inLine / ui::LongLineTextBox::kMaxParagraph);
-    };
+    const auto position = [](qsizetype inLine) { return static_cast<int>(6 + inLine + inLine / kMaxLine); };
     QTextCursor part = w.Текст1->textCursor();
     part.setPosition(position(length - 3));
-    part.setPosition(position(length + 2 * ui::LongLineTextBox::kMaxParagraph), QTextCursor::KeepAnchor);
+    part.setPosition(position(length + 2 * kMaxLine), QTextCursor::KeepAnchor);
     w.Текст1->setTextCursor(part);
     QTest::keyClick(w.Текст1, Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(QApplication::clipboard()->text(),
-              QString(3, QChar(0)) + QString(2 * ui::LongLineTextBox::kMaxParagraph, u'x'));
+    EXPECT_EQ(QApplication::clipboard()->text(), QString(3, QChar(0)) + QString(2 * kMaxLine, u'x'));
 
     const QString target = dir.filePath(u"решение.txt"_s);
     w.dialog->setAnswerer([&] { return target; });
