@@ -1,39 +1,55 @@
 #include "ui/box_paragraphs.h"
 
+#include <algorithm>
+
 namespace zorkun::ui {
+
+void ParagraphLayout::add(QStringView piece, BoxParagraphs &out)
+{
+    out.text.reserve(out.text.size() + piece.size() + piece.size() / BoxParagraphs::kMaxLine + 1);
+    const qsizetype n = piece.size();
+    for (qsizetype i = 0; i < n;) {
+        const QChar ch = piece[i];
+        if (ch == u'\n' && m_afterCr) {
+            m_afterCr = false;
+            ++i;
+            continue;
+        }
+        m_afterCr = ch == u'\r';
+        if (ch == u'\r' || ch == u'\n') {
+            if (m_lines == BoxParagraphs::kLinesPerParagraph) {
+                out.text += u'\n';
+                ++m_paragraph;
+                m_lines = 1;
+            } else {
+                out.text += QChar::LineSeparator;
+                ++m_lines;
+            }
+            m_lineRun = 0;
+            ++i;
+            continue;
+        }
+        if (m_lineRun == BoxParagraphs::kMaxLine) {
+            out.text += u'\n';
+            out.continuations.append(++m_paragraph);
+            m_lines = 1;
+            m_lineRun = 0;
+        }
+        // The rest of the line, up to where it is cut, at once.
+        qsizetype end = i + 1;
+        const qsizetype limit = std::min(n, i + BoxParagraphs::kMaxLine - m_lineRun);
+        while (end < limit && piece[end] != u'\r' && piece[end] != u'\n')
+            ++end;
+        out.text += piece.sliced(i, end - i);
+        m_lineRun += end - i;
+        i = end;
+    }
+}
 
 BoxParagraphs layOutParagraphs(QStringView text)
 {
     BoxParagraphs out;
-    out.text.reserve(text.size() + text.size() / BoxParagraphs::kMaxLine);
-    int paragraph = 0;
-    int lines = 1;         // lines in the current paragraph
-    qsizetype lineRun = 0; // characters of the current line in it
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar ch = text[i];
-        if (ch == u'\r' || ch == u'\n') {
-            if (ch == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
-                ++i;
-            if (lines == BoxParagraphs::kLinesPerParagraph) {
-                out.text += u'\n';
-                ++paragraph;
-                lines = 1;
-            } else {
-                out.text += QChar::LineSeparator;
-                ++lines;
-            }
-            lineRun = 0;
-            continue;
-        }
-        if (lineRun == BoxParagraphs::kMaxLine) {
-            out.text += u'\n';
-            out.continuations.append(++paragraph);
-            lines = 1;
-            lineRun = 0;
-        }
-        out.text += ch;
-        ++lineRun;
-    }
+    ParagraphLayout().add(text, out);
     return out;
 }
 

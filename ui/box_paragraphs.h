@@ -28,7 +28,22 @@ struct BoxParagraphs {
     QList<int> continuations;
 };
 
-// Lays out text, its lines ended by CR LF, a lone CR or a lone LF.
+// Lays out a text given a piece at a time, so that a big one need not be
+// copied whole: each piece's part of the document's text goes to out.text
+// (which the caller may empty between pieces), and the pieces lay out as
+// their whole text would.
+class ParagraphLayout {
+public:
+    void add(QStringView piece, BoxParagraphs &out);
+
+private:
+    int m_paragraph = 0;
+    int m_lines = 1;         // lines in the current paragraph
+    qsizetype m_lineRun = 0; // characters of the current line in it
+    bool m_afterCr = false;  // a CR LF's LF is no line end of its own
+};
+
+// Lays out a whole text, its lines ended by CR LF, a lone CR or a lone LF.
 [[nodiscard]] BoxParagraphs layOutParagraphs(QStringView text);
 
 // Appends part of one paragraph's text to a text given back (a copy): its

@@ -6,7 +6,6 @@
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTimer>
-#include <utility>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -18,6 +17,9 @@ namespace {
 
 // The user state of a paragraph that goes on the line of the one before.
 constexpr int kContinuation = 1;
+
+// How much of a text goes into the document at once.
+constexpr qsizetype kPiece = 256 * 1024;
 
 // Below this the heap left behind is not worth a walk through all of it.
 constexpr int kReturnHeapAbove = 64 * 1024;
@@ -36,12 +38,28 @@ LongLineTextBox::~LongLineTextBox()
 #endif
 }
 
+// Into the document a piece at a time, as one edit: a big text is never
+// held twice over, and is laid out once.
 void LongLineTextBox::setText(QStringView text)
 {
-    BoxParagraphs paragraphs = layOutParagraphs(text);
-    setPlainText(std::exchange(paragraphs.text, {}));
+    setPlainText(QString());
+    QTextDocument *const doc = document();
+    const bool undo = doc->isUndoRedoEnabled();
+    doc->setUndoRedoEnabled(false);
+    QTextCursor end(doc);
+    end.beginEditBlock();
+    ParagraphLayout layout;
+    BoxParagraphs paragraphs;
+    for (qsizetype at = 0; at < text.size(); at += kPiece) {
+        paragraphs.text.clear();
+        layout.add(text.sliced(at, qMin(kPiece, text.size() - at)), paragraphs);
+        end.insertText(paragraphs.text);
+    }
+    end.endEditBlock();
+    doc->setUndoRedoEnabled(undo);
     for (const int number : paragraphs.continuations)
-        document()->findBlockByNumber(number).setUserState(kContinuation);
+        doc->findBlockByNumber(number).setUserState(kContinuation);
+    moveCursor(QTextCursor::Start);
 }
 
 QMimeData *LongLineTextBox::createMimeDataFromSelection() const
