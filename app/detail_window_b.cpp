@@ -9,6 +9,8 @@
 #include "ui/fonts.h"
 #include "ui/skin_controls.h"
 
+#include <new>
+
 namespace zorkun {
 
 namespace {
@@ -100,23 +102,49 @@ bool b::collectLog()
             m_collected += item;
             m_collected += kLineEnd;
         },
-        consumed);
+        consumed, kMaxLogBytes);
     if (ok)
         m_read = consumed;
     return ok;
 }
 
+// The collected text with this showing's log, shown. A log that would take
+// the collected text past its bound, or memory that runs out on the way,
+// leaves the collected text as it was and the box blank, like a log that
+// cannot be read.
+bool b::showLog()
+{
+    const qsizetype before = m_collected.size();
+    try {
+        if (!collectLog())
+            return false;
+        if (m_collected.size() <= kMaxCollected) {
+            setShownText(m_collected);
+            return true;
+        }
+    } catch (const std::bad_alloc &) {
+    }
+    m_read.reset();
+    m_shown = QStringLiteral(" "); // shares nothing with the collected text, which then
+    m_collected.truncate(before);  // is cut back without a copy
+    try {
+        m_collected.squeeze();
+        Текст1->setText(m_shown);
+    } catch (const std::bad_alloc &) {
+        Текст1->clear(); // frees the document: nothing shown rather than the blank
+    }
+    return false;
+}
+
+// The main window is hidden only once b is ready to show.
 void b::Form_Load()
 {
     m_rotation->load();
     // The image is as large as its picture (in logical pixels: a picture made
     // for a denser screen keeps the size of the plain one).
     i->resize(i->pixmap().deviceIndependentSize().toSize());
+    showLog(); // on failure the box keeps its blank
     program().main().Hide();
-
-    if (!collectLog())
-        return; // the box keeps its blank, the main window stays hidden
-    setShownText(m_collected);
 }
 
 // Да. A cancelled dialog or a failed save closes the window and keeps the

@@ -28,6 +28,14 @@ namespace zorkun {
 
 class b : public WindowObject {
 public:
+    // The most text b shows, collected over the run (UTF-16 characters: 256
+    // MB), and so the longest log it reads, whose every byte gives at most
+    // two characters. A log of 100,000 records, far above any real one,
+    // takes about an eighth of it. Past this, and when memory runs out while
+    // reading or showing, a log is one that cannot be read.
+    static constexpr qsizetype kMaxCollected = qsizetype{128} * 1024 * 1024;
+    static constexpr qint64 kMaxLogBytes = kMaxCollected / 2 - 1;
+
     explicit b(Program &program);
     ~b() override;
 
@@ -57,6 +65,7 @@ protected:
 
 private:
     void setShownText(const QString &text);
+    bool showLog();
     bool collectLog();
     void removeWhatWasRead();
 

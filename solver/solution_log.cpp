@@ -136,12 +136,12 @@ bool SolutionLog::append(const Coefficients &coefficients, const SolveResult &re
     return true;
 }
 
-bool SolutionLog::readAll(const LogItemSink &sink, LogExtent &consumed) const
+bool SolutionLog::readAll(const LogItemSink &sink, LogExtent &consumed, qint64 maxBytes) const
 {
     const FileLock lock(lockPath());
     struct stat info {};
     const FileDescriptor fd = openRegularFile(m_path, O_RDONLY, info);
-    if (!fd)
+    if (!fd || info.st_size > maxBytes)
         return false;
     // The text not yet cut (an item that goes on into the next piece) waits
     // for it; while none is cut, the pieces grow, so that a very long item

@@ -28,7 +28,10 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace zorkun {
@@ -323,26 +326,113 @@ TEST_F(DetailWindowTest, TheCaretAndACopyGoLineByLineThroughManyLines)
 }
 
 // The Detailed solution command shows a busy cursor while it reads the log
-// and lays out its text, up to b being shown, and not after.
+// and lays out its text, up to b being shown, and not after; the main
+// window stays on screen until b holds its text.
 TEST_F(DetailWindowTest, ABusyCursorShowsUntilTheWindowIsShown)
 {
     solved(kRealRoots);
     struct ShowWatcher : QObject {
-        std::optional<Qt::CursorShape> atShow;
+        QWidget *mainWindow = nullptr;
+        Program *run = nullptr;
+        std::optional<Qt::CursorShape> atShow, atMainHidden;
+        QString shownAtMainHidden;
+        static Qt::CursorShape cursor()
+        {
+            return QApplication::overrideCursor() ? QApplication::overrideCursor()->shape() : Qt::ArrowCursor;
+        }
         bool eventFilter(QObject *watched, QEvent *event) override
         {
             if (event->type() == QEvent::Show && watched->objectName() == u"b"_s)
-                atShow = QApplication::overrideCursor() ? QApplication::overrideCursor()->shape()
-                                                        : Qt::ArrowCursor;
+                atShow = cursor();
+            if (event->type() == QEvent::Hide && watched == mainWindow) {
+                atMainHidden = cursor();
+                const b *w = run->detailWindow();
+                shownAtMainHidden = w && w->Текст1 ? w->Текст1->toPlainText() : QString();
+            }
             return false;
         }
     } watcher;
+    watcher.mainWindow = main().window();
+    watcher.run = &program();
     qApp->installEventFilter(&watcher);
     showDetail();
     qApp->removeEventFilter(&watcher);
     EXPECT_EQ(watcher.atShow, Qt::WaitCursor);
+    EXPECT_EQ(watcher.atMainHidden, Qt::WaitCursor);
+    EXPECT_EQ(watcher.shownAtMainHidden, asDisplayed(kRealShown))
+        << "the main window hidden only once b is ready";
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
+
+// A log longer than b reads (a sparse file, with a record at its start) is
+// one that cannot be read: the box keeps its blank, Да and Нет keep the log,
+// the collected text stays as it was, and Очистить still deletes the log.
+TEST_F(DetailWindowTest, ALogTooLongToShowIsOneThatCannotBeRead)
+{
+    const QString target = dir.filePath(u"решение.txt"_s);
+    for (const qint64 size : {b::kMaxLogBytes + 1, qint64{3} << 30}) {
+        for (const bool yes : {true, false}) {
+            SCOPED_TRACE(std::to_string(size) + (yes ? ", Да" : ", Нет"));
+            writeLog(recordInLog(kRealRoots));
+            ASSERT_TRUE(QFile::resize(logPath, size));
+            b &w = showDetail();
+            EXPECT_EQ(w.shownText(), u" "_s);
+            EXPECT_EQ(w.Текст1->toPlainText(), u" "_s);
+            EXPECT_EQ(w.collectedText(), QString());
+            if (yes) {
+                answerSave(w, target);
+                w.SkinButton1->click();
+                EXPECT_EQ(bytesOf(target), QByteArray(" \r\n"));
+            } else {
+                w.SkinButton2->click();
+            }
+            EXPECT_TRUE(mainShown());
+            EXPECT_EQ(QFileInfo(logPath).size(), size);
+        }
+    }
+    main().SkinButton2->click(); // Очистить
+    EXPECT_FALSE(QFileInfo::exists(logPath));
+}
+
+// Logs of millions of empty items, and one of 3 GB, under an address-space
+// limit of 4 GB (in a child process: the limit stays there): never an
+// abort, and whatever b can show shows. (AddressSanitizer reserves more
+// address space than that for itself.)
+#ifndef __SANITIZE_ADDRESS__
+TEST_F(DetailWindowTest, StrangeLogsShowWithinAFourGigabyteAddressSpace)
+{
+    struct Case {
+        const char *name;
+        QByteArray log;
+        qint64 size; // a sparse file of this size, when above the log's
+        QString shown;
+    };
+    const Case cases[] = {
+        {"1 MB of CR", QByteArray(1 << 20, '\r'), 0, u"\r\n"_s.repeated(1 << 20)},
+        {"16 MB of commas", QByteArray(16 << 20, ','), 0, u"\r\n"_s.repeated(16 << 20)},
+        {"a sparse file of 3 GB", QByteArray(), qint64{3} << 30, u" "_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        writeLog(c.log);
+        if (c.size > 0) {
+            ASSERT_TRUE(QFile::resize(logPath, c.size));
+        }
+        const pid_t child = ::fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            const rlimit limit{rlim_t{4} << 30, rlim_t{4} << 30};
+            ::setrlimit(RLIMIT_AS, &limit);
+            const b &w = showDetail();
+            ::_exit(w.shownText() == c.shown && w.isLoaded() ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "b did not show what it should";
+    }
+}
+#endif
 
 // A log with a long stretch without a comma or line end (a crash can leave a
 // run of NUL bytes), between two short items. The box holds no paragraph
