@@ -79,7 +79,7 @@ std::optional<std::size_t> hashOfNext(int fd, qint64 count)
 
 // The log is read, decoded and cut a piece at a time, so a big one is never
 // held whole, neither as bytes nor as text. A whole number of hash blocks.
-constexpr qint64 kReadPiece = 16 * kHashBlock;
+constexpr qint64 kReadPiece = 2 * kHashBlock;
 
 LogExtent extentOf(const struct stat &info, const FileLock &lock, qint64 size, std::size_t hash)
 {

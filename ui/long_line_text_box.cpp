@@ -19,7 +19,7 @@ namespace {
 constexpr int kContinuation = 1;
 
 // How much of a text goes into the document at once.
-constexpr qsizetype kPiece = 256 * 1024;
+constexpr qsizetype kPiece = 64 * 1024;
 
 // Below this the heap left behind is not worth a walk through all of it.
 constexpr int kReturnHeapAbove = 64 * 1024;
@@ -42,6 +42,11 @@ LongLineTextBox::~LongLineTextBox()
 // held twice over, and is laid out once.
 void LongLineTextBox::setText(QStringView text)
 {
+    setText(text.size(), [text](qsizetype at, qsizetype count) { return text.sliced(at, count).toString(); });
+}
+
+void LongLineTextBox::setText(qsizetype length, const TextPiece &piece)
+{
     setPlainText(QString());
     QTextDocument *const doc = document();
     const bool undo = doc->isUndoRedoEnabled();
@@ -50,9 +55,9 @@ void LongLineTextBox::setText(QStringView text)
     end.beginEditBlock();
     ParagraphLayout layout;
     BoxParagraphs paragraphs;
-    for (qsizetype at = 0; at < text.size(); at += kPiece) {
+    for (qsizetype at = 0; at < length; at += kPiece) {
         paragraphs.text.clear();
-        layout.add(text.sliced(at, qMin(kPiece, text.size() - at)), paragraphs);
+        layout.add(piece(at, qMin(kPiece, length - at)), paragraphs);
         end.insertText(paragraphs.text);
     }
     end.endEditBlock();

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <QPlainTextEdit>
+#include <functional>
 
 namespace zorkun::ui {
 
@@ -20,6 +21,11 @@ public:
 
     // Shows text (line ends CR LF, CR or LF).
     void setText(QStringView text);
+    // The same for a text of length characters that piece() gives a part at
+    // a time (count characters from at): a big text need never be held
+    // whole as a QString.
+    using TextPiece = std::function<QString(qsizetype at, qsizetype count)>;
+    void setText(qsizetype length, const TextPiece &piece);
 
 protected:
     // The selection as the text holds it: no line end where a long line was
