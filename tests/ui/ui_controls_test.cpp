@@ -1,6 +1,7 @@
 // The shared controls: twips to pixels, system colours from the palette, the
 // skinned button's access key, the plain label's line breaks and the picture
 // rotation's frames.
+#include "ui/deferred_icon_style.h"
 #include "ui/design.h"
 #include "ui/frame_box.h"
 #include "ui/picture_rotation.h"
@@ -14,11 +15,32 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QStyleFactory>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace zorkun::ui {
 namespace {
+
+// The overflow icon, read when drawn, is the base style's own; every other
+// icon comes from the base style as it is.
+TEST(DeferredIconStyle, DrawsTheBaseStylesOwnIcons)
+{
+    const auto image = [](const QIcon &icon) { return icon.pixmap(QSize(16, 16), 1.0).toImage(); };
+    std::unique_ptr<QStyle> base(QStyleFactory::create(QStringLiteral("Fusion")));
+    ui::DeferredIconStyle style(QStyleFactory::create(QStringLiteral("Fusion")));
+    for (const QStyle::StandardPixmap which :
+         {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton,
+          QStyle::SP_DialogSaveButton}) {
+        SCOPED_TRACE(which);
+        const QIcon deferred = style.standardIcon(which);
+        EXPECT_FALSE(deferred.isNull());
+        EXPECT_EQ(image(deferred), image(base->standardIcon(which)));
+        EXPECT_EQ(deferred.availableSizes(), base->standardIcon(which).availableSizes());
+    }
+}
 
 TEST(Twips, FifteenTwipsMakeOnePixelRoundedToNearest)
 {
