@@ -42,6 +42,25 @@ TEST(DeferredIconStyle, DrawsTheBaseStylesOwnIcons)
     }
 }
 
+// A label of blanks, which the program skips drawing, looks as an empty one;
+// an underlined one still draws its line.
+TEST(PlainLabel, OfBlanksLooksEmptyButForAnUnderline)
+{
+    QWidget window;
+    const auto grab = [&](const QString &text, bool underline) {
+        QLabel *label = ui::plainLabel(&window, QStringLiteral("label"), text, QRect(0, 0, 60, 20));
+        QFont face = label->font();
+        face.setUnderline(underline);
+        label->setFont(face);
+        const QImage image = label->grab().toImage();
+        delete label;
+        return image;
+    };
+    EXPECT_EQ(grab(QStringLiteral("   "), false), grab(QString(), false));
+    EXPECT_NE(grab(QStringLiteral("   "), true), grab(QString(), true));
+    EXPECT_NE(grab(QStringLiteral(" x "), false), grab(QString(), false));
+}
+
 TEST(Twips, FifteenTwipsMakeOnePixelRoundedToNearest)
 {
     static_assert(twips(1635) == 109 && twips(1920) == 128);
