@@ -1,5 +1,6 @@
 #include "ui/long_line_text_box.h"
 
+#include "ui/box_accessible.h"
 #include "ui/box_paragraphs.h"
 
 #include <QCoreApplication>
@@ -26,7 +27,10 @@ constexpr int kReturnHeapAbove = 64 * 1024;
 
 } // namespace
 
-LongLineTextBox::LongLineTextBox(QWidget *parent) : QPlainTextEdit(parent) {}
+LongLineTextBox::LongLineTextBox(QWidget *parent) : QPlainTextEdit(parent)
+{
+    installLongLineBoxAccessibility();
+}
 
 // The document goes only after this body, with the rest of the window: the
 // heap is handed back once the event that destroys them is done.
