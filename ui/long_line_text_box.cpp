@@ -20,7 +20,7 @@ namespace {
 constexpr int kContinuation = 1;
 
 // How much of a text goes into the document at once.
-constexpr qsizetype kPiece = 64 * 1024;
+constexpr qsizetype kPiece = qsizetype{64} * 1024;
 
 // Below this the heap left behind is not worth a walk through all of it.
 constexpr int kReturnHeapAbove = 64 * 1024;
