@@ -9,6 +9,9 @@
 #include "ui/fonts.h"
 #include "ui/skin_controls.h"
 
+#include <QFileInfo>
+#include <new>
+
 namespace zorkun {
 
 namespace {
@@ -16,7 +19,7 @@ namespace {
 using namespace zorkun::ui;
 
 const QString kTitle = QStringLiteral("Подробное решение");
-const QString kLineEnd = QStringLiteral("\r\n");
+const QByteArray kBlank = QByteArrayLiteral(" ");
 const FixedWindowDesign kWindow = {QStringLiteral("b"), kTitle, twipsSize(5400, 3540),
                                    twipsPoint(2235, 2025)};
 
@@ -50,7 +53,7 @@ std::unique_ptr<QWidget> b::create()
     Текст1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Текст1->setTabChangesFocus(true);
     Текст1->setAccessibleName(kTitle);
-    setShownText(QStringLiteral(" "));
+    setShownText(kBlank);
 
     SkinLabel1 = new SkinLabel(
         window.get(), QStringLiteral("SkinLabel1"), QStringLiteral("Сохранить решение ?"),
@@ -80,10 +83,12 @@ std::unique_ptr<QWidget> b::create()
     return window;
 }
 
-void b::setShownText(const QString &text)
+void b::setShownText(const QByteArray &bytes)
 {
-    m_shown = text;
-    Текст1->setText(m_shown);
+    m_shown = bytes;
+    Текст1->setText(m_shown.size(), [this](qsizetype at, qsizetype count) {
+        return decodeAnsi(QByteArrayView(m_shown).sliced(at, count));
+    });
 }
 
 // The log's items onto the collected text, each as it is cut from the log's
@@ -94,29 +99,62 @@ void b::setShownText(const QString &text)
 bool b::collectLog()
 {
     m_read.reset(); // nothing of this showing's log read yet
+    // Room for the most this log's items can take, reserved, not touched:
+    // the text then grows without moving, and without the copies a growing
+    // text leaves behind in the heap.
+    const qint64 size = QFileInfo(program().log().path()).size();
+    if (size <= kMaxLogBytes)
+        m_collected.reserve(m_collected.size() + 2 * size + 2);
     LogExtent consumed;
     const bool ok = program().log().readAll(
         [this](QStringView item) {
-            m_collected += item;
-            m_collected += kLineEnd;
+            appendAnsi(m_collected, item);
+            m_collected += "\r\n";
         },
-        consumed);
+        consumed, kMaxLogBytes);
+    m_collected.squeeze();
     if (ok)
         m_read = consumed;
     return ok;
 }
 
+// The collected text with this showing's log, shown. A log that would take
+// the collected text past its bound, or memory that runs out on the way,
+// leaves the collected text as it was and the box blank, like a log that
+// cannot be read.
+bool b::showLog()
+{
+    const qsizetype before = m_collected.size();
+    try {
+        if (!collectLog())
+            return false;
+        if (m_collected.size() <= kMaxCollected) {
+            setShownText(m_collected);
+            return true;
+        }
+    } catch (const std::bad_alloc &) {
+    }
+    m_read.reset();
+    m_shown = kBlank;             // shares nothing with the collected text, which then
+    m_collected.truncate(before); // is cut back without a copy
+    try {
+        m_collected.squeeze();
+        setShownText(kBlank);
+    } catch (const std::bad_alloc &) {
+        Текст1->clear(); // frees the document: nothing shown rather than the blank
+    }
+    return false;
+}
+
+// The main window is hidden only once b is ready to show.
 void b::Form_Load()
 {
     m_rotation->load();
     // The image is as large as its picture (in logical pixels: a picture made
     // for a denser screen keeps the size of the plain one).
     i->resize(i->pixmap().deviceIndependentSize().toSize());
+    showLog(); // on failure the box keeps its blank
     program().main().Hide();
-
-    if (!collectLog())
-        return; // the box keeps its blank, the main window stays hidden
-    setShownText(m_collected);
 }
 
 // Да. A cancelled dialog or a failed save closes the window and keeps the
@@ -126,7 +164,7 @@ void b::SkinButton1_Click()
 {
     program().main().Show();
     const bool saved = dialog->ShowSave() && !program().log().isAt(dialog->FileName)
-                       && saveSolution(dialog->FileName, m_shown);
+                       && saveEncodedSolution(dialog->FileName, m_shown);
     Unload();
     if (saved)
         removeWhatWasRead();

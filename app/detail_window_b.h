@@ -13,6 +13,7 @@
 #pragma once
 
 #include "app/window_object.h"
+#include "solver/codepage.h"
 #include "solver/solution_log.h"
 #include "ui/long_line_text_box.h"
 #include "ui/picture_rotation.h"
@@ -28,6 +29,15 @@ namespace zorkun {
 
 class b : public WindowObject {
 public:
+    // The most text b shows, collected over the run (characters: 128 MB as
+    // the log's bytes, twice that in the box), and so the longest log it
+    // reads, whose every byte gives at most two characters. A log of 100,000
+    // records, far above any real one, takes about a quarter of it. Past
+    // this, and when memory runs out while reading or showing, a log is one
+    // that cannot be read.
+    static constexpr qsizetype kMaxCollected = qsizetype{128} * 1024 * 1024;
+    static constexpr qint64 kMaxLogBytes = kMaxCollected / 2 - 1;
+
     explicit b(Program &program);
     ~b() override;
 
@@ -47,21 +57,24 @@ public:
     void Часы1_Timer();       // picture rotation
 
     // All items of every successful reading in this run, each with CR LF.
-    [[nodiscard]] const QString &collectedText() const { return m_collected; }
-    // Exactly the text last given to Текст1, which Да saves. (The box's
-    // document turns every CR LF into a paragraph break.)
-    [[nodiscard]] const QString &shownText() const { return m_shown; }
+    [[nodiscard]] QString collectedText() const { return decodeAnsi(m_collected); }
+    // Exactly the text last given to Текст1, which Да saves. (The box shows
+    // every CR LF as a line break.)
+    [[nodiscard]] QString shownText() const { return decodeAnsi(m_shown); }
 
 protected:
     std::unique_ptr<QWidget> create() override;
 
 private:
-    void setShownText(const QString &text);
+    void setShownText(const QByteArray &bytes);
+    bool showLog();
     bool collectLog();
     void removeWhatWasRead();
 
-    QString m_collected;
-    QString m_shown;
+    // Both held as the log's own bytes, half the size of the text: the box
+    // takes them decoded a piece at a time.
+    QByteArray m_collected;
+    QByteArray m_shown;
     std::optional<LogExtent> m_read; // what this showing read; none: the reading failed
     std::optional<ui::PictureRotation> m_rotation;
 };

@@ -3,6 +3,7 @@
 #include "app/file_size_signal.h"
 #include "app/qt_translation.h"
 #include "app/start_up_failure.h"
+#include "ui/deferred_icon_style.h"
 #include "ui/fonts.h"
 #include "ui/screen_reader.h"
 
@@ -30,6 +31,8 @@ Application startApplication(int &argc, char **argv, const CommandLine &commandL
     // sees no window shown.
     QApplication::setQuitOnLastWindowClosed(false);
     ui::installDesignFonts();
+    // Nothing read before a window draws it.
+    ui::installDeferredIconStyle();
     // An idle program does not wake for the caret.
     application.caretBlink = std::make_unique<ui::CaretBlinkTimeout>();
     return application;

@@ -8,6 +8,7 @@
 //              QPlainTextEdit: the text box's own cost
 //   long MB    MB megabytes without a comma or line end (NUL bytes)
 //   lines MB   the same bytes in 100-byte lines
+//   commas MB  MB megabytes of commas, cr MB of CR: millions of empty items
 // Offscreen, with the program's fonts.
 #include "app/detail_window_b.h"
 #include "app/main_window_for1.h"
@@ -132,15 +133,20 @@ int main(int argc, char **argv)
     char what[128];
 
     if (size <= 0) {
-        std::fprintf(stderr, "usage: %s window|bare COUNT | long|lines MEGABYTES\n", argv[0]);
+        std::fprintf(stderr, "usage: %s window|bare COUNT | long|lines|commas|cr MEGABYTES\n", argv[0]);
         return 2;
     }
     const qsizetype megabytes = qsizetype{size} * 1024 * 1024;
     if (kind == "window" || kind == "bare") {
         if (!writeLog(path, records(size)))
             return 1;
-    } else if (!writeLog(path, kind == "long" ? QByteArray(megabytes, '\0') : inLines(megabytes))) {
-        return 1;
+    } else {
+        const QByteArray bytes = kind == "long"     ? QByteArray(megabytes, '\0')
+                                 : kind == "commas" ? QByteArray(megabytes, ',')
+                                 : kind == "cr"     ? QByteArray(megabytes, '\r')
+                                                    : inLines(megabytes);
+        if (!writeLog(path, bytes))
+            return 1;
     }
     if (kind == "bare") {
         // Built as b builds it, so that no list of items leaves its heap
@@ -161,7 +167,10 @@ int main(int argc, char **argv)
             std::snprintf(what, sizeof what, "window b, %ld records", size);
         else
             std::snprintf(what, sizeof what, "window b, %ld MB %s", size,
-                          kind == "long" ? "in one line" : "in 100-byte lines");
+                          kind == "long"     ? "in one line"
+                          : kind == "commas" ? "of commas"
+                          : kind == "cr"     ? "of CR"
+                                             : "in 100-byte lines");
         showWindow(path, what);
     }
     return 0;

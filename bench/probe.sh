@@ -8,11 +8,15 @@
 #     switches summed over all threads), with the clock display off and, after
 #     a click on its check box Проверка2, on.
 # A third column, the bare window with one line of text, shows what starting
-# the font system costs, which any window with text pays.
-# Usage: bench/probe.sh            (RUNS=11 IDLE=10 SETTLE=12 by default)
+# the font system costs, which any window with text pays; a fourth, the bare
+# form (a label, a line edit and a push button), is the yardstick of start-up
+# time and peak memory: the least a window with controls can cost. The
+# starts are interleaved, one of each a round, so that a machine busy with
+# other work slows all alike; each figure is the median of its rounds.
+# Usage: bench/probe.sh            (RUNS=21 IDLE=10 SETTLE=12 by default)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-RUNS=${RUNS:-11}
+RUNS=${RUNS:-21}
 IDLE=${IDLE:-10}
 # Rest before each idle period of the program: its text caret blinks, and it
 # counts down to stopping the blinking, for 10 s after the last input.
@@ -106,16 +110,20 @@ click_clock_box() {
 # Warm-up: font caches and the like, not counted.
 for prog in "$bare" "$ours"; do launch "$prog"; sleep 0.5; quit; done
 
-bare_ms=() label_ms=() ours_ms=() label_rss=()
+bare_ms=() label_ms=() form_ms=() ours_ms=() label_rss=() form_rss=() ours_rss_runs=()
 for _ in $(seq "$RUNS"); do
   launch "$bare"; bare_ms+=("$ms"); sleep 0.2; quit
   launch "$bare" --label; label_ms+=("$ms"); sleep 0.2; label_rss+=("$(peak_rss_mb)"); quit
-  launch "$ours"; ours_ms+=("$ms"); sleep 0.2; quit
+  launch "$bare" --form; form_ms+=("$ms"); sleep 0.2; form_rss+=("$(peak_rss_mb)"); quit
+  launch "$ours"; ours_ms+=("$ms"); sleep 0.2; ours_rss_runs+=("$(peak_rss_mb)"); quit
 done
 bare_start=$(printf '%s\n' "${bare_ms[@]}" | median)
 label_start=$(printf '%s\n' "${label_ms[@]}" | median)
 label_peak=$(printf '%s\n' "${label_rss[@]}" | median)
+form_start=$(printf '%s\n' "${form_ms[@]}" | median)
+form_peak=$(printf '%s\n' "${form_rss[@]}" | median)
 ours_start=$(printf '%s\n' "${ours_ms[@]}" | median)
+ours_peak=$(printf '%s\n' "${ours_rss_runs[@]}" | median)
 
 launch "$bare"
 read -r bare_cpu_off bare_wake_off < <(idle "$SETTLE")
@@ -138,6 +146,9 @@ row "start to first window mapped, ms" "$bare_start" "$ours_start" "$label_start
   "$(ratio "$bare_start" "$ours_start") (<= 1.2); / bare+label $(ratio "$label_start" "$ours_start")"
 row "peak RSS, MB" "$bare_rss" "$ours_rss" "$label_peak" \
   "$(ratio "$bare_rss" "$ours_rss") (<= 1.2); / bare+label $(ratio "$label_peak" "$ours_rss")"
+row "" "bare form" "zorkun" "" "zorkun / bare form (target)"
+row "start, ms (median of $RUNS rounds)" "$form_start" "$ours_start" "" "$(ratio "$form_start" "$ours_start") (<= 1.05)"
+row "peak RSS at start, MB (median)" "$form_peak" "$ours_peak" "" "$(ratio "$form_peak" "$ours_peak") (<= 1.05)"
 row "idle ${IDLE} s, clock off: CPU s" "$bare_cpu_off" "$ours_cpu_off" ""
 row "idle ${IDLE} s, clock off: wakeups" "$bare_wake_off" "$ours_wake_off" "" \
   "+$((ours_wake_off - bare_wake_off)) (<= +0)"
@@ -147,3 +158,4 @@ row "idle ${IDLE} s, clock on: wakeups" "$bare_wake_on" "$ours_wake_on" "" \
 echo "start-up runs, ms: bare       ${bare_ms[*]}"
 echo "                   zorkun     ${ours_ms[*]}"
 echo "                   bare+label ${label_ms[*]}"
+echo "                   bare form  ${form_ms[*]}"

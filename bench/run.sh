@@ -22,9 +22,23 @@ echo "Benchmarks on $(nproc) cores, $(awk -F': ' '/model name/ {print $2; exit}'
 build/bench/bench/zorkun_solver_bench
 build/bench/bench/zorkun_window_bench
 echo
+# Window b against the bare box: the time and the peak memory as fractions.
 for n in 10000 100000; do
-  build/bench/bench/zorkun_detail_window_load window "$n"
-  build/bench/bench/zorkun_detail_window_load bare "$n"
+  ours=$(build/bench/bench/zorkun_detail_window_load window "$n")
+  bare=$(build/bench/bench/zorkun_detail_window_load bare "$n")
+  printf '%s\n%s\n' "$ours" "$bare"
+  awk -v ours="$ours" -v bare="$bare" 'BEGIN {
+    split(ours, o, " +"); split(bare, b, " +")
+    match(ours, /[0-9.]+ ms/); ot = substr(ours, RSTART, RLENGTH) + 0
+    match(bare, /[0-9.]+ ms/); bt = substr(bare, RSTART, RLENGTH) + 0
+    match(ours, /peak \+ *[0-9.]+/); om = substr(ours, RSTART + 6, RLENGTH - 6) + 0
+    match(bare, /peak \+ *[0-9.]+/); bm = substr(bare, RSTART + 6, RLENGTH - 6) + 0
+    printf "window b against the bare box: %.1fx as fast, %.2f of its memory\n", bt / ot, om / bm
+  }'
+done
+for mb in 1 4 16; do
+  build/bench/bench/zorkun_detail_window_load commas "$mb"
+  build/bench/bench/zorkun_detail_window_load cr "$mb"
 done
 for mb in 1 2 4; do
   build/bench/bench/zorkun_detail_window_load long "$mb"

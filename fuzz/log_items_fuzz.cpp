@@ -2,7 +2,8 @@
 // and cut into items. No crash, no hang, time linear in the input (a run
 // with -timeout and a large -max_len finds a quadratic path). Properties:
 //   - SolutionLog::readAll() on a file holding the bytes gives what
-//     splitLogItems() gives on the decoded text;
+//     splitLogItems() gives on the decoded text, and so does cutting the
+//     text in pieces of 1 to 16 characters (the first byte chooses);
 //   - for inputs up to 4 KiB, the result is that of a second formulation of
 //     the rules, one regular expression per item: blanks, then either a
 //     quoted item (a double quote, anything but a double quote, a double
@@ -18,6 +19,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -75,6 +77,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     if (zorkun::SolutionLog(logPath()).readAll() != items)
         fail("readAll() differs from splitLogItems()");
+
+    if (size > 0) {
+        const qsizetype piece = 1 + data[0] % 16;
+        zorkun::LogItems inPieces;
+        const auto sink = [&inPieces](QStringView item) { inPieces.items.append(item.toString()); };
+        QString pending;
+        qsizetype taken = 0;
+        for (qsizetype at = 0; at < text.size() && taken >= 0; at += piece) {
+            pending += QStringView(text).sliced(at, std::min(piece, text.size() - at));
+            taken = zorkun::cutLogItemsPrefix(pending, at + piece >= text.size(), sink);
+            if (taken >= 0)
+                pending.remove(0, taken);
+        }
+        inPieces.ok = taken >= 0;
+        if (inPieces != items)
+            fail("the items cut in pieces differ");
+    }
 
     // The expression backtracks over long runs of blanks: small inputs only.
     if (size <= 4096 && byExpression(text) != items)

@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-600}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(numeric_text_fuzz double_text_fuzz log_items_fuzz log_cycle_fuzz)
+[ ${#targets[@]} -gt 0 ] || targets=(numeric_text_fuzz double_text_fuzz log_items_fuzz log_cycle_fuzz box_paragraphs_fuzz)
 
 scripts/deps.sh test
 cmake -S fuzz -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ >/dev/null
@@ -18,10 +18,11 @@ cmake --build build/fuzz -j"$(nproc)" >/dev/null
 
 # The longest input each target takes: short texts for the grammar, one
 # double, logs up to 4 MiB for the reader's time in the input's length
-# (with -timeout, an input that takes seconds is a finding), and logs up to
-# 64 KiB for the read-show-delete cycle, which writes files at every input.
+# (with -timeout, an input that takes seconds is a finding), logs up to
+# 64 KiB for the read-show-delete cycle, which writes files at every input,
+# and texts of the text box up to 1 MiB.
 declare -A max_len=([numeric_text_fuzz]=256 [double_text_fuzz]=16 [log_items_fuzz]=4194304
-  [log_cycle_fuzz]=65536)
+  [log_cycle_fuzz]=65536 [box_paragraphs_fuzz]=1048576)
 
 pids=()
 for t in "${targets[@]}"; do

@@ -150,6 +150,8 @@ def main():
         press(find(main_window, "push button", "Подробное решение"))
         print("== window \"Подробное решение\"")
         print("\n".join(describe(window_titled(app, "Подробное решение"))))
+        box = find(window_titled(app, "Подробное решение"), "text", "Подробное решение")
+        print("== its text box holds", repr(box.get_text_iface().get_text(0, -1)))
         listener.deregister("object:text-changed:insert")
     finally:
         proc.terminate()

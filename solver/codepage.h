@@ -12,4 +12,9 @@ namespace zorkun {
 [[nodiscard]] QByteArray encodeAnsi(QStringView text);
 [[nodiscard]] QString decodeAnsi(QByteArrayView bytes);
 
+// Appends the encoding of text to bytes: for many short texts. (Every
+// character of a decoded text encodes back to its own byte: the code page
+// maps all 256 bytes one to one.)
+void appendAnsi(QByteArray &bytes, QStringView text);
+
 } // namespace zorkun

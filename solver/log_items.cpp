@@ -16,31 +16,36 @@ bool isDelimiter(QChar ch)
 
 } // namespace
 
-bool cutLogItems(QStringView text, const LogItemSink &sink)
+qsizetype cutLogItemsPrefix(QStringView text, bool last, const LogItemSink &sink)
 {
     const qsizetype n = text.size();
     qsizetype i = 0;
     while (i < n) {
+        const qsizetype itemStart = i;
         while (i < n && isBlank(text[i]))
             ++i;
 
+        qsizetype from = i, to = i; // the item
         if (i < n && text[i] == u'"') {
             const qsizetype close = text.indexOf(u'"', i + 1);
             if (close < 0)
-                return false; // unclosed quote
-            sink(text.sliced(i + 1, close - i - 1));
+                return last ? -1 : itemStart; // unclosed, or closed in what follows
+            from = i + 1;
+            to = close;
             i = close + 1;
             while (i < n && !isDelimiter(text[i]))
                 ++i; // dropped: what follows the closing quote
         } else {
-            const qsizetype start = i;
             while (i < n && !isDelimiter(text[i]))
                 ++i;
-            qsizetype end = i;
-            while (end > start && isBlank(text[end - 1]))
-                --end;
-            sink(text.sliced(start, end - start));
+            to = i;
+            while (to > from && isBlank(text[to - 1]))
+                --to;
         }
+        // Its delimiter, CR LF included, must be in the text.
+        if (!last && (i == n || (text[i] == u'\r' && i + 1 == n)))
+            return itemStart;
+        sink(text.sliced(from, to - from));
 
         if (i < n) {
             if (text[i] == u'\r' && i + 1 < n && text[i + 1] == u'\n')
@@ -49,7 +54,12 @@ bool cutLogItems(QStringView text, const LogItemSink &sink)
                 ++i;
         }
     }
-    return true;
+    return n;
+}
+
+bool cutLogItems(QStringView text, const LogItemSink &sink)
+{
+    return cutLogItemsPrefix(text, true, sink) >= 0;
 }
 
 LogItems splitLogItems(QStringView text)

@@ -21,6 +21,12 @@ using LogItemSink = std::function<void(QStringView item)>;
 // items before it. Time linear in the input; no memory beyond the sink's.
 [[nodiscard]] bool cutLogItems(QStringView text, const LogItemSink &sink);
 
+// The same for a text read a piece at a time: gives each item of text whose
+// delimiter is in it and returns how much of text they took, so that the
+// rest, with the next piece after it, cuts on as the whole text would. With
+// last (the text goes to the end), all of it; -1 on an unclosed quote.
+[[nodiscard]] qsizetype cutLogItemsPrefix(QStringView text, bool last, const LogItemSink &sink);
+
 struct LogItems {
     QStringList items; // in file order; on error, the items before it
     bool ok = false;   // false: the file could not be opened or read

@@ -10,6 +10,14 @@ namespace zorkun {
 
 bool saveSolution(const QString &path, QStringView shownText)
 {
+    const QByteArray bytes = encodeAnsi(shownText);
+    if (bytes.isEmpty() && !shownText.isEmpty())
+        return false; // no converter for the code page
+    return saveEncodedSolution(path, bytes);
+}
+
+bool saveEncodedSolution(const QString &path, QByteArrayView shownBytes)
+{
     const QFileInfo target(path);
     const QString name = target.fileName();
     if (name.isEmpty() || name.contains(u'*') || name.contains(u'?'))
@@ -18,9 +26,9 @@ bool saveSolution(const QString &path, QStringView shownText)
     if (target.exists() && !target.isFile())
         return false;
 
-    QByteArray bytes = encodeAnsi(shownText);
-    if (bytes.isEmpty() && !shownText.isEmpty())
-        return false; // no converter for the code page
+    QByteArray bytes;
+    bytes.reserve(shownBytes.size() + 2);
+    bytes += shownBytes;
     bytes += "\r\n";
 
     // Atomic wherever the folder takes the temporary file. In a folder the

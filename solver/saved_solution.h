@@ -18,5 +18,7 @@ namespace zorkun {
 // filter, not a file, and is refused; so is a target that exists but is no
 // regular file (a folder, a device, a pipe). False on any failure.
 [[nodiscard]] bool saveSolution(const QString &path, QStringView shownText);
+// The same for a text already encoded.
+[[nodiscard]] bool saveEncodedSolution(const QString &path, QByteArrayView shownBytes);
 
 } // namespace zorkun

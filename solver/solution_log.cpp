@@ -76,9 +76,8 @@ bool startsRecord(QByteArrayView later)
 // same bytes read again a block at a time hash alike.
 constexpr qint64 kHashBlock = qint64{64} * 1024;
 
-std::size_t hashOf(QByteArrayView bytes)
+std::size_t hashOf(QByteArrayView bytes, std::size_t hash = 0)
 {
-    std::size_t hash = 0;
     for (qsizetype at = 0; at < bytes.size(); at += kHashBlock)
         hash = qHash(bytes.sliced(at, std::min(kHashBlock, bytes.size() - at)), hash);
     return hash;
@@ -99,11 +98,15 @@ std::optional<std::size_t> hashOfNext(int fd, qint64 count)
     return hash;
 }
 
-LogExtent extentOf(const struct stat &info, const std::optional<QByteArray> &generation,
-                   const QByteArray &bytes)
+// The log is read, decoded and cut a piece at a time, so a big one is never
+// held whole, neither as bytes nor as text. A whole number of hash blocks.
+constexpr qint64 kReadPiece = 2 * kHashBlock;
+
+LogExtent extentOf(const struct stat &info, const std::optional<QByteArray> &generation, qint64 size,
+                   std::size_t hash)
 {
     return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
-            generation.value_or(QByteArray()), bytes.size(), hashOf(bytes)};
+            generation.value_or(QByteArray()), size, hash};
 }
 
 } // namespace
@@ -180,7 +183,7 @@ bool SolutionLog::append(const Coefficients &coefficients, const SolveResult &re
     return true;
 }
 
-bool SolutionLog::readAll(const LogItemSink &sink, LogExtent &consumed) const
+bool SolutionLog::readAll(const LogItemSink &sink, LogExtent &consumed, qint64 maxBytes) const
 {
     if (m_path.isEmpty() || !isOwnFolder(folder()))
         return false;
@@ -189,14 +192,32 @@ bool SolutionLog::readAll(const LogItemSink &sink, LogExtent &consumed) const
     const FolderLock lock(folder(), m_notice, m_wait);
     struct stat info {};
     const FileDescriptor fd = openRegularFile(m_path, O_RDONLY, info);
-    QByteArray bytes;
-    if (!fd || !readBytes(fd.get(), info.st_size, bytes))
+    if (!fd || info.st_size > maxBytes)
         return false;
-    consumed = extentOf(info, readGeneration(generationPath(), true), bytes);
-    // The bytes go before the items are cut: a big log is held twice at
-    // most, not three times.
-    const QString text = decodeAnsi(std::exchange(bytes, {}));
-    return cutLogItems(text, sink);
+    const std::optional<QByteArray> generation = readGeneration(generationPath(), true);
+    // The text not yet cut (an item that goes on into the next piece) waits
+    // for it; while none is cut, the pieces grow, so that a very long item
+    // is not searched again for every piece.
+    QString text;
+    std::size_t hash = 0;
+    qint64 piece = kReadPiece;
+    QByteArray bytes;
+    for (qint64 left = info.st_size; left > 0;) {
+        if (!readBytes(fd.get(), std::min(piece, left), bytes) || bytes.isEmpty())
+            return false;
+        left -= bytes.size();
+        hash = hashOf(bytes, hash);
+        text += decodeAnsi(bytes);
+        const qsizetype taken = cutLogItemsPrefix(text, left == 0, sink);
+        if (taken < 0) {
+            consumed = extentOf(info, generation, info.st_size, hash);
+            return false;
+        }
+        text.remove(0, taken);
+        piece = taken == 0 ? 2 * piece : kReadPiece;
+    }
+    consumed = extentOf(info, generation, info.st_size, hash);
+    return true;
 }
 
 LogItems SolutionLog::readAll(LogExtent &consumed) const

@@ -21,6 +21,7 @@
 #include <QString>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <utility>
 
 namespace zorkun {
@@ -62,9 +63,10 @@ public:
 
     // Gives the whole file's items to sink, in file order. False when it
     // cannot be opened or read, or is damaged (the items before the damage
-    // have been given). consumed tells which bytes were read, for
-    // removeRead().
-    [[nodiscard]] bool readAll(const LogItemSink &sink, LogExtent &consumed) const;
+    // have been given), and, giving nothing, when it holds more than
+    // maxBytes. consumed tells which bytes were read, for removeRead().
+    [[nodiscard]] bool readAll(const LogItemSink &sink, LogExtent &consumed,
+                               qint64 maxBytes = std::numeric_limits<qint64>::max()) const;
     // The same items collected in a list.
     [[nodiscard]] LogItems readAll(LogExtent &consumed) const;
     [[nodiscard]] LogItems readAll() const;

@@ -12,7 +12,9 @@ namespace {
 // QLabel's own word wrap breaks wherever Unicode allows a break, after a
 // hyphen too, which splits a formula like "X(1,2)=-b" at its minus sign.
 // This label paints its text (text only, no picture) in the lines of
-// blankWrappedLines() instead.
+// blankWrappedLines() instead. A text of blanks alone draws no ink, and is
+// not drawn: its face is then not even loaded (the clock's, until it shows
+// the time).
 class PlainLabel : public QLabel {
 public:
     using QLabel::QLabel;
@@ -20,6 +22,9 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override
     {
+        const QFont &face = font();
+        if (text().trimmed().isEmpty() && !face.underline() && !face.strikeOut() && !face.overline())
+            return;
         QPainter painter(this);
         const QRect area = contentsRect();
         painter.setClipRect(area);

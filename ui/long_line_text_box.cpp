@@ -1,5 +1,8 @@
 #include "ui/long_line_text_box.h"
 
+#include "ui/box_accessible.h"
+#include "ui/box_paragraphs.h"
+
 #include <QCoreApplication>
 #include <QMimeData>
 #include <QTextBlock>
@@ -16,28 +19,18 @@ namespace {
 // The user state of a paragraph that goes on the line of the one before.
 constexpr int kContinuation = 1;
 
+// How much of a text goes into the document at once.
+constexpr qsizetype kPiece = qsizetype{64} * 1024;
+
 // Below this the heap left behind is not worth a walk through all of it.
 constexpr int kReturnHeapAbove = 64 * 1024;
 
-bool isLineEnd(QChar ch)
-{
-    return ch == u'\r' || ch == u'\n';
-}
-
-bool hasLongLine(QStringView text, qsizetype limit)
-{
-    qsizetype run = 0;
-    for (const QChar ch : text) {
-        run = isLineEnd(ch) ? 0 : run + 1;
-        if (run > limit)
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
-LongLineTextBox::LongLineTextBox(QWidget *parent) : QPlainTextEdit(parent) {}
+LongLineTextBox::LongLineTextBox(QWidget *parent) : QPlainTextEdit(parent)
+{
+    installLongLineBoxAccessibility();
+}
 
 // The document goes only after this body, with the rest of the window: the
 // heap is handed back once the event that destroys them is done.
@@ -49,38 +42,33 @@ LongLineTextBox::~LongLineTextBox()
 #endif
 }
 
-void LongLineTextBox::setText(const QString &text)
+// Into the document a piece at a time, as one edit: a big text is never
+// held twice over, and is laid out once.
+void LongLineTextBox::setText(QStringView text)
 {
-    if (!hasLongLine(text, kMaxParagraph)) {
-        setPlainText(text); // no copy of a big text made of short lines
-        return;
+    setText(text.size(), [text](qsizetype at, qsizetype count) { return text.sliced(at, count).toString(); });
+}
+
+void LongLineTextBox::setText(qsizetype length, const TextPiece &piece)
+{
+    setPlainText(QString());
+    QTextDocument *const doc = document();
+    const bool undo = doc->isUndoRedoEnabled();
+    doc->setUndoRedoEnabled(false);
+    QTextCursor end(doc);
+    end.beginEditBlock();
+    ParagraphLayout layout;
+    BoxParagraphs paragraphs;
+    for (qsizetype at = 0; at < length; at += kPiece) {
+        paragraphs.text.clear();
+        layout.add(piece(at, qMin(kPiece, length - at)), paragraphs);
+        end.insertText(paragraphs.text);
     }
-    // Cut where no line end is near; the paragraphs that continue a line are
-    // marked for copying.
-    QString paragraphs;
-    paragraphs.reserve(text.size() + text.size() / kMaxParagraph);
-    QList<int> continuations; // paragraph numbers
-    int paragraph = 0;
-    qsizetype run = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar ch = text[i];
-        if (isLineEnd(ch)) {
-            run = 0;
-        } else if (run == kMaxParagraph) {
-            paragraphs += u'\n';
-            ++paragraph;
-            continuations.append(paragraph);
-            run = 0;
-        }
-        if (ch == u'\n' || (ch == u'\r' && (i + 1 == text.size() || text[i + 1] != u'\n')))
-            ++paragraph;
-        paragraphs += ch;
-        if (!isLineEnd(ch))
-            ++run;
-    }
-    setPlainText(paragraphs);
-    for (const int number : continuations)
-        document()->findBlockByNumber(number).setUserState(kContinuation);
+    end.endEditBlock();
+    doc->setUndoRedoEnabled(undo);
+    for (const int number : paragraphs.continuations)
+        doc->findBlockByNumber(number).setUserState(kContinuation);
+    moveCursor(QTextCursor::Start);
 }
 
 QMimeData *LongLineTextBox::createMimeDataFromSelection() const
@@ -91,11 +79,10 @@ QMimeData *LongLineTextBox::createMimeDataFromSelection() const
     QString text;
     for (QTextBlock block = document()->findBlock(start); block.isValid() && block.position() <= end;
          block = block.next()) {
-        if (block.position() > start && block.userState() != kContinuation)
-            text += u'\n';
         const int from = qMax(start, block.position()) - block.position();
         const int to = qMin(end, block.position() + block.length() - 1) - block.position();
-        text += block.text().mid(from, to - from);
+        giveBackPart(text, QStringView(block.text()).sliced(from, qMax(0, to - from)),
+                     block.position() > start && block.userState() != kContinuation);
     }
     auto *data = new QMimeData;
     data->setText(text);

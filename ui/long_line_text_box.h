@@ -1,9 +1,8 @@
-// A read-only plain text box that stays fast on text with very long lines.
-// The box lays out a whole paragraph at once, in time that grows with the
-// square of its length when it wraps (a megabyte without a line break takes
-// minutes), but lays out only the paragraphs in view. So a line longer than
-// kMaxParagraph characters is held as several paragraphs; they wrap on
-// screen as one line would, and copying gives the line back whole.
+// A read-only plain text box that stays fast on big texts and on text with
+// very long lines: it holds the text in few paragraphs of many lines, and a
+// very long line in several paragraphs (ui/box_paragraphs.h). It shows and
+// moves the caret over them as over the text's own lines, and copying gives
+// the text back with every line end as '\n' and every long line whole.
 //
 // A box given a big text leaves its document's many small blocks of heap
 // behind when it goes, which the C library keeps for later use: after the
@@ -11,23 +10,26 @@
 #pragma once
 
 #include <QPlainTextEdit>
+#include <functional>
 
 namespace zorkun::ui {
 
 class LongLineTextBox : public QPlainTextEdit {
 public:
-    static constexpr qsizetype kMaxParagraph = 1024;
-
     explicit LongLineTextBox(QWidget *parent = nullptr);
     ~LongLineTextBox() override;
 
-    // Shows text (line ends CR LF, CR or LF), each line cut into paragraphs
-    // of at most kMaxParagraph characters.
-    void setText(const QString &text);
+    // Shows text (line ends CR LF, CR or LF).
+    void setText(QStringView text);
+    // The same for a text of length characters that piece() gives a part at
+    // a time (count characters from at): a big text need never be held
+    // whole as a QString.
+    using TextPiece = std::function<QString(qsizetype at, qsizetype count)>;
+    void setText(qsizetype length, const TextPiece &piece);
 
 protected:
     // The selection as the text holds it: no line end where a long line was
-    // cut into paragraphs.
+    // cut into paragraphs, '\n' for each of the text's own.
     QMimeData *createMimeDataFromSelection() const override;
 };
 

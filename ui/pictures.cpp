@@ -25,24 +25,43 @@ QString doubleDensityPath(const QString &path)
     return dense.insert(path.lastIndexOf(u'.'), QStringLiteral("@2x"));
 }
 
-// The shipped PNGs for their own sizes, the SVG for every other size.
+QString shippedPath(int size)
+{
+    return QStringLiteral(":/icons/zorkun-%1.png").arg(size);
+}
+
+// The sizes a window hands to the window manager, decoded once for every
+// window of the run.
+const QIcon &listedSizes()
+{
+    static const QIcon icon = [] {
+        QIcon listed;
+        for (const int size : windowIconSizes())
+            listed.addPixmap(readPicture(shippedPath(size)));
+        return listed;
+    }();
+    return icon;
+}
+
+// The shipped PNGs for their own sizes, the SVG for every other size. Only
+// the sizes a window manager draws are listed: a window hands every listed
+// size to it when shown. The larger shipped ones are read when asked for.
 class ProgramIconEngine : public QIconEngine {
 public:
-    ProgramIconEngine()
-    {
-        for (const int size : programIconSizes())
-            m_drawn.addPixmap(readPicture(QStringLiteral(":/icons/zorkun-%1.png").arg(size)));
-    }
-
     // size is in device pixels: the icons inside are asked at a ratio of 1
     // (their own default is the screen's).
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
     {
-        if (m_drawn.availableSizes().contains(size))
-            return m_drawn.pixmap(size, 1.0, mode, state);
+        if (listedSizes().availableSizes().contains(size))
+            return listedSizes().pixmap(size, 1.0, mode, state);
+        if (size.width() == size.height() && programIconSizes().contains(size.width())) {
+            if (m_large.isNull() || !m_large.availableSizes().contains(size))
+                m_large.addPixmap(readPicture(shippedPath(size.width())));
+            return m_large.pixmap(size, 1.0, mode, state);
+        }
         if (!m_scalable)
             m_scalable = QIcon(QStringLiteral(":/icons/zorkun.svg"));
-        return (m_scalable->isNull() ? m_drawn : *m_scalable).pixmap(size, 1.0, mode, state);
+        return (m_scalable->isNull() ? listedSizes() : *m_scalable).pixmap(size, 1.0, mode, state);
     }
 
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
@@ -55,14 +74,14 @@ public:
 
     QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
     {
-        return m_drawn.availableSizes(mode, state);
+        return listedSizes().availableSizes(mode, state);
     }
 
     QIconEngine *clone() const override { return new ProgramIconEngine(*this); }
     QString key() const override { return QStringLiteral("zorkun-program-icon"); }
 
 private:
-    QIcon m_drawn;
+    QIcon m_large;
     std::optional<QIcon> m_scalable;
 };
 
@@ -84,6 +103,11 @@ QPixmap compiledPicture(const QString &path, qreal devicePixelRatio)
 QList<int> programIconSizes()
 {
     return {16, 22, 24, 32, 48, 64, 128, 256};
+}
+
+QList<int> windowIconSizes()
+{
+    return {16, 22, 24, 32, 48, 64};
 }
 
 QIcon programIcon()

@@ -25,10 +25,15 @@ namespace zorkun::ui {
 // The sizes in pixels at which the program icon is shipped as drawn.
 [[nodiscard]] QList<int> programIconSizes();
 
+// The sizes of it that a window hands to the window manager: those window
+// managers draw (task bars, title bars, switchers).
+[[nodiscard]] QList<int> windowIconSizes();
+
 // The program icon of the main window, the detailed-solution window and the
 // About window: every shipped size as drawn, any other size drawn from the
 // icon's SVG source (through Qt's SVG icon plugin, loaded only when such a
-// size is asked for; without it the nearest shipped size is scaled).
+// size is asked for; without it the nearest shipped size is scaled). It
+// lists the window sizes only.
 [[nodiscard]] QIcon programIcon();
 
 } // namespace zorkun::ui

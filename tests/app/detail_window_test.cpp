@@ -11,6 +11,7 @@
 #include "support/design_check.h"
 #include "support/program_run.h"
 #include "support/worked_examples.h"
+#include "ui/box_paragraphs.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -27,7 +28,10 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace zorkun {
@@ -260,33 +264,175 @@ TEST_F(DetailWindowTest, TextBoxIsReadOnlyAndCopiesWhatItShows)
     EXPECT_EQ(QApplication::clipboard()->text(), asDisplayed(kRealShown));
 
     // The long last item wraps at the box's width: no line runs past it.
-    const QTextBlock longItem = w.Текст1->document()->findBlockByNumber(4);
-    ASSERT_TRUE(longItem.text().startsWith(u"x2=-b"));
+    const QTextBlock record = w.Текст1->document()->firstBlock();
+    ASSERT_TRUE(record.text().contains(u"x2=-b"));
+    const qsizetype lines = record.text().count(QChar::LineSeparator) + 1;
     const qreal lineHeight = QFontMetricsF(w.Текст1->font()).lineSpacing();
-    EXPECT_GT(w.Текст1->document()->documentLayout()->blockBoundingRect(longItem).height(), 2.5 * lineHeight);
+    EXPECT_GT(w.Текст1->document()->documentLayout()->blockBoundingRect(record).height(),
+              (lines + 1.5) * lineHeight);
+}
+
+// A text of many lines is held in few paragraphs, yet the caret goes over it
+// line by line, and a copy gives back the lines it spans, across paragraphs.
+TEST_F(DetailWindowTest, TheCaretAndACopyGoLineByLineThroughManyLines)
+{
+    QByteArray log;
+    QString expected;
+    for (int line = 0; line < 150; ++line) {
+        log += "line " + QByteArray::number(line) + "\r\n";
+        expected += u"line "_s + QString::number(line) + u"\r\n"_s;
+    }
+    writeLog(log);
+    b &w = showDetail();
+    ASSERT_EQ(w.shownText(), expected);
+    EXPECT_EQ(w.Текст1->document()->blockCount(), 3) << "64 lines a paragraph, 151 lines in all";
+    EXPECT_EQ(w.Текст1->toPlainText(), asDisplayed(expected));
+
+    // The line the caret is on, and where in it.
+    const auto caret = [&] {
+        const QTextCursor cursor = w.Текст1->textCursor();
+        const qsizetype lineStart =
+            QStringView(asDisplayed(expected)).first(cursor.position()).lastIndexOf(u'\n') + 1;
+        return std::pair{QStringView(asDisplayed(expected)).first(cursor.position()).count(u'\n'),
+                         cursor.position() - lineStart};
+    };
+    w.Текст1->moveCursor(QTextCursor::Start);
+    for (int line = 1; line <= 70; ++line)
+        QTest::keyClick(w.Текст1, Qt::Key_Down);
+    EXPECT_EQ(caret(), std::pair(qsizetype{70}, qsizetype{0})) << "over the paragraph's end";
+    QTest::keyClick(w.Текст1, Qt::Key_End);
+    EXPECT_EQ(caret(), std::pair(qsizetype{70}, qsizetype{7}));
+    for (int line = 1; line <= 10; ++line)
+        QTest::keyClick(w.Текст1, Qt::Key_Up);
+    EXPECT_EQ(caret(), std::pair(qsizetype{60}, qsizetype{7}));
+    QTest::keyClick(w.Текст1, Qt::Key_Home);
+    EXPECT_EQ(caret(), std::pair(qsizetype{60}, qsizetype{0}));
+
+    // From inside line 62 to inside line 130, over two paragraph ends.
+    QApplication::clipboard()->clear();
+    const QString displayed = asDisplayed(expected);
+    const qsizetype from = displayed.indexOf(u"line 62") + 3;
+    const qsizetype to = displayed.indexOf(u"line 130") + 6;
+    QTextCursor part = w.Текст1->textCursor();
+    part.setPosition(int(from));
+    part.setPosition(int(to), QTextCursor::KeepAnchor);
+    w.Текст1->setTextCursor(part);
+    QTest::keyClick(w.Текст1, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), displayed.mid(from, to - from));
+
+    QTest::keyClick(w.Текст1, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(w.Текст1, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), displayed);
 }
 
 // The Detailed solution command shows a busy cursor while it reads the log
-// and lays out its text, up to b being shown, and not after.
+// and lays out its text, up to b being shown, and not after; the main
+// window stays on screen until b holds its text.
 TEST_F(DetailWindowTest, ABusyCursorShowsUntilTheWindowIsShown)
 {
     solved(kRealRoots);
     struct ShowWatcher : QObject {
-        std::optional<Qt::CursorShape> atShow;
+        QWidget *mainWindow = nullptr;
+        Program *run = nullptr;
+        std::optional<Qt::CursorShape> atShow, atMainHidden;
+        QString shownAtMainHidden;
+        static Qt::CursorShape cursor()
+        {
+            return QApplication::overrideCursor() ? QApplication::overrideCursor()->shape() : Qt::ArrowCursor;
+        }
         bool eventFilter(QObject *watched, QEvent *event) override
         {
             if (event->type() == QEvent::Show && watched->objectName() == u"b"_s)
-                atShow = QApplication::overrideCursor() ? QApplication::overrideCursor()->shape()
-                                                        : Qt::ArrowCursor;
+                atShow = cursor();
+            if (event->type() == QEvent::Hide && watched == mainWindow) {
+                atMainHidden = cursor();
+                const b *w = run->detailWindow();
+                shownAtMainHidden = w && w->Текст1 ? w->Текст1->toPlainText() : QString();
+            }
             return false;
         }
     } watcher;
+    watcher.mainWindow = main().window();
+    watcher.run = &program();
     qApp->installEventFilter(&watcher);
     showDetail();
     qApp->removeEventFilter(&watcher);
     EXPECT_EQ(watcher.atShow, Qt::WaitCursor);
+    EXPECT_EQ(watcher.atMainHidden, Qt::WaitCursor);
+    EXPECT_EQ(watcher.shownAtMainHidden, asDisplayed(kRealShown))
+        << "the main window hidden only once b is ready";
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
+
+// A log longer than b reads (a sparse file, with a record at its start) is
+// one that cannot be read: the box keeps its blank, Да and Нет keep the log,
+// the collected text stays as it was, and Очистить still deletes the log.
+TEST_F(DetailWindowTest, ALogTooLongToShowIsOneThatCannotBeRead)
+{
+    const QString target = dir.filePath(u"решение.txt"_s);
+    for (const qint64 size : {b::kMaxLogBytes + 1, qint64{3} << 30}) {
+        for (const bool yes : {true, false}) {
+            SCOPED_TRACE(std::to_string(size) + (yes ? ", Да" : ", Нет"));
+            writeLog(recordInLog(kRealRoots));
+            ASSERT_TRUE(QFile::resize(logPath, size));
+            b &w = showDetail();
+            EXPECT_EQ(w.shownText(), u" "_s);
+            EXPECT_EQ(w.Текст1->toPlainText(), u" "_s);
+            EXPECT_EQ(w.collectedText(), QString());
+            if (yes) {
+                answerSave(w, target);
+                w.SkinButton1->click();
+                EXPECT_EQ(bytesOf(target), QByteArray(" \r\n"));
+            } else {
+                w.SkinButton2->click();
+            }
+            EXPECT_TRUE(mainShown());
+            EXPECT_EQ(QFileInfo(logPath).size(), size);
+        }
+    }
+    main().SkinButton2->click(); // Очистить
+    EXPECT_FALSE(QFileInfo::exists(logPath));
+}
+
+// Logs of millions of empty items, and one of 3 GB, under an address-space
+// limit of 4 GB (in a child process: the limit stays there): never an
+// abort, and whatever b can show shows. (AddressSanitizer reserves more
+// address space than that for itself.)
+#ifndef __SANITIZE_ADDRESS__
+TEST_F(DetailWindowTest, StrangeLogsShowWithinAFourGigabyteAddressSpace)
+{
+    struct Case {
+        const char *name;
+        QByteArray log;
+        qint64 size; // a sparse file of this size, when above the log's
+        QString shown;
+    };
+    const Case cases[] = {
+        {"1 MB of CR", QByteArray(1 << 20, '\r'), 0, u"\r\n"_s.repeated(1 << 20)},
+        {"16 MB of commas", QByteArray(16 << 20, ','), 0, u"\r\n"_s.repeated(16 << 20)},
+        {"a sparse file of 3 GB", QByteArray(), qint64{3} << 30, u" "_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        writeLog(c.log);
+        if (c.size > 0) {
+            ASSERT_TRUE(QFile::resize(logPath, c.size));
+        }
+        const pid_t child = ::fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            const rlimit limit{rlim_t{4} << 30, rlim_t{4} << 30};
+            ::setrlimit(RLIMIT_AS, &limit);
+            const b &w = showDetail();
+            ::_exit(w.shownText() == c.shown && w.isLoaded() ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "b did not show what it should";
+    }
+}
+#endif
 
 // A log with a long stretch without a comma or line end (a crash can leave a
 // run of NUL bytes), between two short items. The box holds no paragraph
@@ -294,18 +440,21 @@ TEST_F(DetailWindowTest, ABusyCursorShowsUntilTheWindowIsShown)
 // text as read: the long item stays one line.
 TEST_F(DetailWindowTest, ALongLineIsHeldInShortParagraphsAndKeptWhole)
 {
-    const qsizetype length = 5 * ui::LongLineTextBox::kMaxParagraph + 7;
+    constexpr qsizetype kMaxLine = ui::BoxParagraphs::kMaxLine;
+    const qsizetype length = 5 * kMaxLine + 7;
     writeLog("first\r\n" + QByteArray(length, '\0') + QByteArray(length, 'x') + "\r\nlast\r\n");
     const QString expected =
         u"first\r\n"_s + QString(length, QChar(0)) + QString(length, u'x') + u"\r\nlast\r\n"_s;
     b &w = showDetail();
     EXPECT_EQ(w.shownText(), expected);
 
-    int longest = 0;
+    qsizetype longest = 0;
     for (QTextBlock block = w.Текст1->document()->begin(); block.isValid(); block = block.next())
-        longest = std::max(longest, block.length() - 1);
-    EXPECT_LE(longest, ui::LongLineTextBox::kMaxParagraph);
-    EXPECT_EQ(w.Текст1->document()->blockCount(), 2 + 10 + 1 + 1) << "first, the long line, last, the end";
+        for (const QStringView line : QStringView(block.text()).split(QChar::LineSeparator))
+            longest = std::max(longest, line.size());
+    EXPECT_EQ(longest, kMaxLine);
+    EXPECT_EQ(w.Текст1->document()->blockCount(), 11)
+        << "the long line's 11 pieces, the first after «first», the last before «last»";
 
     QApplication::clipboard()->clear();
     QTest::keyClick(w.Текст1, Qt::Key_A, Qt::ControlModifier);
@@ -314,16 +463,13 @@ TEST_F(DetailWindowTest, ALongLineIsHeldInShortParagraphsAndKeptWhole)
 
     // A selection that begins and ends inside the long line: the box's
     // positions count one more for each paragraph the line was cut into.
-    const auto position = [](qsizetype inLine) {
-        return static_cast<int>(6 + inLine + inLine / ui::LongLineTextBox::kMaxParagraph);
-    };
+    const auto position = [](qsizetype inLine) { return static_cast<int>(6 + inLine + inLine / kMaxLine); };
     QTextCursor part = w.Текст1->textCursor();
     part.setPosition(position(length - 3));
-    part.setPosition(position(length + 2 * ui::LongLineTextBox::kMaxParagraph), QTextCursor::KeepAnchor);
+    part.setPosition(position(length + 2 * kMaxLine), QTextCursor::KeepAnchor);
     w.Текст1->setTextCursor(part);
     QTest::keyClick(w.Текст1, Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(QApplication::clipboard()->text(),
-              QString(3, QChar(0)) + QString(2 * ui::LongLineTextBox::kMaxParagraph, u'x'));
+    EXPECT_EQ(QApplication::clipboard()->text(), QString(3, QChar(0)) + QString(2 * kMaxLine, u'x'));
 
     const QString target = dir.filePath(u"решение.txt"_s);
     w.dialog->setAnswerer([&] { return target; });

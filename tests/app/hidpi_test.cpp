@@ -64,10 +64,10 @@ TEST(HighDensity, FramesAreChosenByTheDevicePixelRatio)
 TEST(HighDensity, TheIconIsDrawnForEverySizeItShipsInAndScalesFromItsSvg)
 {
     const QIcon icon = ui::programIcon();
-    QList<QSize> shipped;
-    for (const int size : ui::programIconSizes())
-        shipped << QSize(size, size);
-    EXPECT_EQ(icon.availableSizes(), shipped);
+    QList<QSize> listed;
+    for (const int size : ui::windowIconSizes())
+        listed << QSize(size, size);
+    EXPECT_EQ(icon.availableSizes(), listed) << "what a window hands to the window manager";
 
     for (const int size : ui::programIconSizes()) {
         SCOPED_TRACE(size);
@@ -148,7 +148,7 @@ TEST_F(HighDensityWindows, FramesAreDenseAtTheirLogicalSizeAndOnlyMoveBetweenHol
         EXPECT_EQ(r.holder2->pixmap().cacheKey(), first.cacheKey());
     }
     for (const WindowObject *w : std::initializer_list<const WindowObject *>{&main(), &detail, &about})
-        EXPECT_EQ(w->window()->windowIcon().availableSizes().size(), ui::programIconSizes().size());
+        EXPECT_EQ(w->window()->windowIcon().availableSizes().size(), ui::windowIconSizes().size());
 }
 
 } // namespace

@@ -36,6 +36,21 @@ TEST_P(SplitLogItems, CutsAtCommasAndLineEnds)
     EXPECT_EQ(splitLogItems(QStringView(c.text)), (LogItems{c.items, c.ok}));
 }
 
+// The same text in two pieces, cut anywhere (inside a CR LF or a quoted item
+// too), gives the same items.
+TEST_P(SplitLogItems, CutsTheSameInPieces)
+{
+    const QStringView text(GetParam().text);
+    for (qsizetype cut = 0; cut <= text.size(); ++cut) {
+        LogItems out;
+        const auto sink = [&out](QStringView item) { out.items.append(item.toString()); };
+        const qsizetype taken = cutLogItemsPrefix(text.first(cut), false, sink);
+        ASSERT_GE(taken, 0);
+        out.ok = cutLogItemsPrefix(text.sliced(taken), true, sink) >= 0;
+        EXPECT_EQ(out, splitLogItems(text)) << "cut at " << cut;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Delimiters, SplitLogItems,
     testing::Values(ItemsCase{"empty_text", u"", {}}, ItemsCase{"one_item_without_line_end", u"abc", {"abc"}},

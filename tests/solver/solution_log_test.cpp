@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -60,15 +61,20 @@ TEST(Codepage, WritesAQuestionMarkForACharacterTheCodePageLacks)
     EXPECT_EQ(encodeAnsi(u"\u001A\u4E2D"), QByteArray("\x1A?"));
 }
 
+// Every byte, the undefined 0x98 and NUL included, reads as one character,
+// as Qt's own converter reads it, and writes back as itself.
 TEST(Codepage, ReadsBackWhatItWrites)
 {
     QByteArray all;
-    for (int byte = 1; byte < 256; ++byte)
-        if (byte != 0x98) // the one byte Windows-1251 leaves undefined
-            all += static_cast<char>(byte);
+    for (int byte = 0; byte < 256; ++byte)
+        all += static_cast<char>(byte);
     const QString text = decodeAnsi(all);
+    EXPECT_EQ(text, QStringDecoder("windows-1251")(all));
     EXPECT_EQ(text.size(), all.size());
     EXPECT_EQ(encodeAnsi(text), all);
+    QByteArray appended("x");
+    appendAnsi(appended, text);
+    EXPECT_EQ(appended, "x" + all);
     EXPECT_EQ(decodeAnsi(QByteArray::fromHex("C0FFA8B8")), u"АяЁё");
 }
 

@@ -1,0 +1,73 @@
+// The long-line text box's paragraphs on arbitrary bytes, decoded from
+// Windows-1251 as the log is: no crash, no hang, time linear in the input.
+// Properties:
+//   - no line of a paragraph is longer than BoxParagraphs::kMaxLine, no
+//     paragraph has more than kLinesPerParagraph lines, and the paragraphs
+//     marked as continuing a line follow one cut at kMaxLine;
+//   - the paragraphs given back whole, as a copy of everything gives them,
+//     are the text with each of its line ends (CR LF, CR, LF) as '\n';
+//   - the text laid out in pieces (1 to 64 characters, the first byte
+//     chooses) gives the same paragraphs as laid out whole.
+#include "solver/codepage.h"
+#include "ui/box_paragraphs.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+void fail(const char *what)
+{
+    std::fprintf(stderr, "%s\n", what);
+    std::abort();
+}
+
+QString withNewlines(QString text)
+{
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    using zorkun::ui::BoxParagraphs;
+    const QString text = zorkun::decodeAnsi(QByteArrayView(data, static_cast<qsizetype>(size)));
+    const BoxParagraphs whole = zorkun::ui::layOutParagraphs(text);
+
+    QString back;
+    const QList<QStringView> paragraphs = QStringView(whole.text).split(u'\n');
+    qsizetype continuation = 0; // the next of whole.continuations
+    for (qsizetype number = 0; number < paragraphs.size(); ++number) {
+        const QStringView paragraph = paragraphs[number];
+        const QList<QStringView> lines = paragraph.split(QChar::LineSeparator);
+        if (lines.size() > BoxParagraphs::kLinesPerParagraph)
+            fail("a paragraph with too many lines");
+        for (const QStringView line : lines)
+            if (line.size() > BoxParagraphs::kMaxLine)
+                fail("a line longer than the box lays out quickly");
+        const bool continues =
+            continuation < whole.continuations.size() && whole.continuations[continuation] == number;
+        if (continues) {
+            ++continuation;
+            if (paragraphs[number - 1].split(QChar::LineSeparator).last().size() != BoxParagraphs::kMaxLine)
+                fail("a continuation after a line not cut");
+        }
+        zorkun::ui::giveBackPart(back, paragraph, number > 0 && !continues);
+    }
+    if (continuation != whole.continuations.size())
+        fail("a continuation mark past the paragraphs");
+    if (back != withNewlines(text))
+        fail("the paragraphs do not give the text back");
+
+    const qsizetype piece = size > 0 ? 1 + data[0] % 64 : 1;
+    zorkun::ui::ParagraphLayout layout;
+    BoxParagraphs inPieces;
+    for (qsizetype at = 0; at < text.size(); at += piece)
+        layout.add(QStringView(text).sliced(at, std::min(piece, text.size() - at)), inPieces);
+    if (inPieces.text != whole.text || inPieces.continuations != whole.continuations)
+        fail("the text laid out in pieces differs");
+    return 0;
+}
