@@ -3,7 +3,7 @@
 #include "app/main_window_for1.h"
 #include "app/program.h"
 
-#include "solver/saved_solution.h"
+#include "store/saved_solution.h"
 #include "ui/design.h"
 #include "ui/fixed_window.h"
 #include "ui/fonts.h"

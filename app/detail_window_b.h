@@ -13,8 +13,8 @@
 #pragma once
 
 #include "app/window_object.h"
-#include "solver/codepage.h"
-#include "solver/solution_log.h"
+#include "store/codepage.h"
+#include "store/solution_log.h"
 #include "ui/long_line_text_box.h"
 #include "ui/picture_rotation.h"
 #include "ui/save_dialog.h"

@@ -6,7 +6,7 @@
 // application quits.
 #pragma once
 
-#include "solver/solution_log.h"
+#include "store/solution_log.h"
 
 #include <QLocale>
 #include <QTime>

@@ -5,7 +5,7 @@
 // locks the log's folder and, for a build that locked a file beside the
 // log instead, that file too.
 // Usage: zorkun_lock_wait [SECONDS]   (how long the holder keeps it, 3 s)
-#include "solver/solution_log.h"
+#include "store/solution_log.h"
 #include "support/worked_examples.h"
 
 #include <QDir>

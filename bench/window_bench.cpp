@@ -5,8 +5,8 @@
 #include "app/detail_window_b.h"
 #include "app/main_window_for1.h"
 #include "app/program.h"
-#include "solver/codepage.h"
-#include "solver/solution_log.h"
+#include "store/codepage.h"
+#include "store/solution_log.h"
 #include "support/worked_examples.h"
 #include "ui/fonts.h"
 

@@ -8,7 +8,7 @@
 //     are the text with each of its line ends (CR LF, CR, LF) as '\n';
 //   - the text laid out in pieces (1 to 64 characters, the first byte
 //     chooses) gives the same paragraphs as laid out whole.
-#include "solver/codepage.h"
+#include "store/codepage.h"
 #include "ui/box_paragraphs.h"
 
 #include <algorithm>

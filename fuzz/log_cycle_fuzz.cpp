@@ -9,9 +9,9 @@
 //     followed them; one that fails leaves the log as the change left it;
 //   - after a Очистить and a new file nothing is deleted; with nothing
 //     changed, a log that ends where a record ends is deleted.
-#include "solver/codepage.h"
 #include "solver/log_items.h"
-#include "solver/solution_log.h"
+#include "store/codepage.h"
+#include "store/solution_log.h"
 
 #include <QFile>
 #include <QTemporaryDir>

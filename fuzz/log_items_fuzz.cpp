@@ -11,9 +11,9 @@
 //     (anything up to the delimiter less its blanks at the end), then the
 //     delimiter: a comma, CR LF, a lone CR or a lone LF, or the end. A quote
 //     that opens an item and is never closed ends the reading as a failure.
-#include "solver/codepage.h"
 #include "solver/log_items.h"
-#include "solver/solution_log.h"
+#include "store/codepage.h"
+#include "store/solution_log.h"
 
 #include <QFile>
 #include <QRegularExpression>

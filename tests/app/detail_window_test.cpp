@@ -7,7 +7,7 @@
 // a queued call.
 #include "app/detail_window_b.h"
 #include "app/main_window_for1.h"
-#include "solver/codepage.h"
+#include "store/codepage.h"
 #include "support/design_check.h"
 #include "support/program_run.h"
 #include "support/worked_examples.h"

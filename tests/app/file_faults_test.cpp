@@ -11,7 +11,7 @@
 #include "app/detail_window_b.h"
 #include "app/file_size_signal.h"
 #include "app/main_window_for1.h"
-#include "solver/codepage.h"
+#include "store/codepage.h"
 #include "support/file_size_limit.h"
 #include "support/lock_holder.h"
 #include "support/modal.h"

@@ -1,7 +1,7 @@
 #include "solver/log_items.h"
-#include "solver/solution_log.h"
+#include "solver/record.h"
 
-#include "printers.h"
+#include "support/printers.h"
 #include "support/worked_examples.h"
 
 #include <gtest/gtest.h>

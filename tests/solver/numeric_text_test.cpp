@@ -1,6 +1,6 @@
 #include "solver/numeric_text.h"
 
-#include "printers.h"
+#include "support/printers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "solver/solve.h"
 
-#include "printers.h"
+#include "support/printers.h"
 #include "support/worked_examples.h"
 
 #include <gtest/gtest.h>

@@ -3,9 +3,9 @@
 // log then holds and the items the detailed-solution window reads from it.
 #pragma once
 
-#include "solver/codepage.h"
-#include "solver/solution_log.h"
+#include "solver/record.h"
 #include "solver/solve.h"
+#include "store/codepage.h"
 
 #include <QByteArray>
 #include <QString>

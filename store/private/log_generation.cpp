@@ -1,6 +1,6 @@
-#include "solver/log_generation.h"
+#include "store/private/log_generation.h"
 
-#include "solver/regular_file.h"
+#include "store/private/regular_file.h"
 
 #include <QFile>
 #include <QRandomGenerator>

@@ -1,9 +1,9 @@
 // The saved solution file: its exact bytes, and that a save which cannot
 // finish leaves the folder as it was.
-#include "solver/saved_solution.h"
+#include "store/saved_solution.h"
 
-#include "printers.h"
 #include "support/file_size_limit.h"
+#include "support/printers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "solver/replaced_log.h"
+#include "store/private/replaced_log.h"
 
-#include "solver/regular_file.h"
+#include "store/private/regular_file.h"
 
 #include <QFile>
 

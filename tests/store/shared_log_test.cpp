@@ -2,11 +2,11 @@
 // the other reads and deletes what it read, or fails its appends against a
 // file size limit and cuts them back. Every record is counted: none lost,
 // none shown twice, none cut.
-#include "solver/codepage.h"
-#include "solver/solution_log.h"
+#include "store/codepage.h"
+#include "store/solution_log.h"
 
-#include "printers.h"
 #include "support/file_size_limit.h"
+#include "support/printers.h"
 #include "support/worked_examples.h"
 
 #include <gtest/gtest.h>

@@ -14,22 +14,19 @@
 // operation fails and touches nothing.
 #pragma once
 
-#include "solver/folder_lock.h"
 #include "solver/log_items.h"
-#include "solver/solve.h"
+#include "solver/record.h"
+#include "store/lock_wait.h"
 
+#include <QByteArray>
 #include <QString>
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <utility>
 
 namespace zorkun {
-
-// The record of one solve, its lines each ended by CR LF, exactly as written
-// to the file: a complex-mode record for ComplexRoots, a real-roots record
-// for RealRoots. An outcome without roots has no record (an empty text).
-[[nodiscard]] QString formatRecord(const Coefficients &coefficients, const SolveResult &result);
 
 // Which bytes of the log one read-all took in: the file (its inode and the
 // log's generation then, see log_generation.h), and the length and a hash of

@@ -1,11 +1,11 @@
-#include "solver/solution_log.h"
+#include "store/solution_log.h"
 
-#include "solver/codepage.h"
-#include "solver/folder_lock.h"
-#include "solver/log_generation.h"
-#include "solver/regular_file.h"
-#include "solver/replaced_log.h"
-#include "solver/whole_file.h"
+#include "store/codepage.h"
+#include "store/private/folder_lock.h"
+#include "store/private/log_generation.h"
+#include "store/private/regular_file.h"
+#include "store/private/replaced_log.h"
+#include "store/private/whole_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,25 +23,6 @@
 namespace zorkun {
 
 namespace {
-
-const QString kLineEnd = QStringLiteral("\r\n");
-const QString kTitle = QStringLiteral("Решение уровнения");
-const QString kEquation = QStringLiteral("уровнение которое вы решали имело вид:");
-const QString kSquare = QStringLiteral("x(квадрат)");
-const QString kDiscriminant = QStringLiteral("дискриминант этого уровнения равен");
-const QString kComplexNote = QStringLiteral("(Уровнение решалось с помощью компелексных чисел)");
-const QString kFormula =
-    QStringLiteral("корни уровнения которые вычисляются по формуле x1,x2=-b +/- корень из дискриминанта "
-                   "делить на 2 умноженное на число перед x(Квадрат)");
-const QString kComplexRoots = QStringLiteral("Корни этого уровнения:  ");
-const QString kRealRoots = QStringLiteral("Корни этого уровнения x1=");
-
-// A blank or a minus sign, the digits, a blank: " 1 ", " 0 ", "-16 ".
-QString discriminantText(std::int32_t d)
-{
-    const qint64 magnitude = d < 0 ? -qint64{d} : qint64{d};
-    return (d < 0 ? u'-' : u' ') + QString::number(magnitude) + u' ';
-}
 
 // The data folder is created owner-only; the folders above it as usual.
 void createFolder(const QString &folder)
@@ -68,7 +49,7 @@ bool endsAtRecordEnd(int fd, off_t size)
 // record's rest without its start.
 bool startsRecord(QByteArrayView later)
 {
-    static const QByteArray title = encodeAnsi(kTitle);
+    static const QByteArray title = encodeAnsi(kRecordTitle);
     return later.startsWith(title) || (later.startsWith("\r\n") && later.sliced(2).startsWith(title));
 }
 
@@ -110,27 +91,6 @@ LogExtent extentOf(const struct stat &info, const std::optional<QByteArray> &gen
 }
 
 } // namespace
-
-QString formatRecord(const Coefficients &typed, const SolveResult &result)
-{
-    const bool complex = result.outcome == SolveOutcome::ComplexRoots;
-    if (!complex && result.outcome != SolveOutcome::RealRoots)
-        return {};
-    QString r;
-    r += kTitle + kLineEnd;
-    r += kEquation + typed.a + kSquare + typed.b + u'x' + typed.c + kLineEnd;
-    r += kDiscriminant + discriminantText(result.discriminant);
-    if (complex) {
-        r += kComplexNote + kLineEnd;
-        r += kFormula + kComplexRoots + kLineEnd;
-        r += QStringLiteral("x1 =") + result.x1 + kLineEnd;
-        r += QStringLiteral("x2=") + result.x2 + kLineEnd;
-    } else {
-        r += kLineEnd;
-        r += kFormula + kRealRoots + result.x1 + QStringLiteral("  x2=") + result.x2 + kLineEnd;
-    }
-    return r;
-}
 
 SolutionLog::SolutionLog(QString path) : m_path(std::move(path)) {}
 

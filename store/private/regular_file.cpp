@@ -1,4 +1,4 @@
-#include "solver/regular_file.h"
+#include "store/private/regular_file.h"
 
 #include <QFile>
 

@@ -2,11 +2,11 @@
 // another process for as long as it likes, files planted where the lock or
 // the generation could be switched off, a damaged generation, a record cut
 // off by a crash, files of another user, and no home folder at all.
-#include "solver/codepage.h"
-#include "solver/solution_log.h"
+#include "store/codepage.h"
+#include "store/solution_log.h"
 
-#include "printers.h"
 #include "support/lock_holder.h"
+#include "support/printers.h"
 #include "support/worked_examples.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "solver/codepage.h"
+#include "store/codepage.h"
 
 #include <QStringDecoder>
 

@@ -1,7 +1,7 @@
-#include "solver/saved_solution.h"
+#include "store/saved_solution.h"
 
-#include "solver/codepage.h"
-#include "solver/whole_file.h"
+#include "store/codepage.h"
+#include "store/private/whole_file.h"
 
 #include <QFileInfo>
 #include <QSaveFile>

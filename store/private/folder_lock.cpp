@@ -1,4 +1,4 @@
-#include "solver/folder_lock.h"
+#include "store/private/folder_lock.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "solver/whole_file.h"
+#include "store/private/whole_file.h"
 
 namespace zorkun {
 

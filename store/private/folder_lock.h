@@ -12,20 +12,13 @@
 // it and decides for itself what is safe then.
 #pragma once
 
-#include "solver/regular_file.h"
+#include "store/lock_wait.h"
+#include "store/private/regular_file.h"
 
 #include <QString>
 #include <chrono>
-#include <functional>
 
 namespace zorkun {
-
-// The longest an operation waits for another copy to let the lock go.
-inline constexpr std::chrono::milliseconds kLockWait{300};
-
-// Told true when the lock is found taken and the wait begins, false when it
-// ends (taken or given up): the program shows a busy cursor meanwhile.
-using LockWaitNotice = std::function<void(bool waiting)>;
 
 class FolderLock {
 public:
