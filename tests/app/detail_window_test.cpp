@@ -9,6 +9,7 @@
 #include "app/main_window_for1.h"
 #include "store/codepage.h"
 #include "support/design_check.h"
+#include "support/files.h"
 #include "support/program_run.h"
 #include "support/worked_examples.h"
 #include "ui/box_paragraphs.h"
@@ -17,7 +18,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileDialog>
 #include <QSignalSpy>
@@ -39,6 +39,7 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
+using test::bytesOf;
 using test::kComplexRoots;
 using test::kRealRoots;
 using test::recordInLog;
@@ -92,30 +93,14 @@ protected:
         ASSERT_TRUE(program().log().append(e.coefficients, e.result));
     }
 
-    static std::optional<QByteArray> bytesOf(const QString &path)
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return std::nullopt;
-        return file.readAll();
-    }
     // Every entry below the folder with its size: shows any file written.
     // The log's generation file, which a reading of the log makes beside it,
     // is left out.
     [[nodiscard]] QStringList listing() const
     {
-        QStringList entries;
-        QDirIterator it(dir.path(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            it.next();
-            if (it.filePath() == logPath + u".generation"_s)
-                continue;
-            entries << QDir(dir.path()).relativeFilePath(it.filePath()) + u' '
-                           + QString::number(it.fileInfo().isFile() ? it.fileInfo().size() : -1);
-        }
-        entries.sort();
-        return entries;
+        return test::listing(dir.path(), test::EntryDetail::Size, [this](const QFileInfo &entry) {
+            return entry.filePath() == logPath + u".generation"_s;
+        });
     }
 
     // What the dialog saw of the program when it opened.
@@ -678,9 +663,8 @@ QString entryAt(const QString &path)
         return u"a link to "_s + QFile::symLinkTarget(path);
     if (S_ISFIFO(info.st_mode))
         return u"a FIFO"_s;
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? u"a file of "_s + QString::fromLatin1(file.readAll().toHex())
-                                          : u"unreadable"_s;
+    const std::optional<QByteArray> bytes = test::bytesOf(path);
+    return bytes ? u"a file of "_s + QString::fromLatin1(bytes->toHex()) : u"unreadable"_s;
 }
 
 // A log this showing could not read (damaged, or no regular file) stays as

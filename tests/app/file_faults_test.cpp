@@ -13,13 +13,13 @@
 #include "app/main_window_for1.h"
 #include "store/codepage.h"
 #include "support/file_size_limit.h"
+#include "support/files.h"
 #include "support/lock_holder.h"
 #include "support/modal.h"
 #include "support/program_run.h"
 #include "support/worked_examples.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -46,13 +46,7 @@ const Equation &kReal = test::kRealRoots;
 const Equation &kComplex = test::kComplexRoots;
 using test::recordInLog;
 
-std::optional<QByteArray> bytesOf(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.readAll();
-}
+using test::bytesOf;
 
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
@@ -65,20 +59,8 @@ bool writeFile(const QString &path, const QByteArray &bytes)
 // reading of the log makes beside it, is left out.
 QStringList listing(const QString &folder)
 {
-    QStringList entries;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        it.next();
-        if (it.fileName() == u"tempa.dat.generation")
-            continue;
-        QString entry = QDir(folder).relativeFilePath(it.filePath());
-        if (it.fileInfo().isFile())
-            entry += u' ' + QString::number(qHash(bytesOf(it.filePath()).value_or("?")));
-        entries << entry;
-    }
-    entries.sort();
-    return entries;
+    return test::listing(folder, test::EntryDetail::BytesHash,
+                         [](const QFileInfo &entry) { return entry.fileName() == u"tempa.dat.generation"; });
 }
 
 // Runs a check in a child process, after a set-up step there; the check

@@ -4,6 +4,7 @@
 #include "app/main_window_for1.h"
 #include "app/message_box.h"
 #include "support/design_check.h"
+#include "support/files.h"
 #include "support/modal.h"
 #include "support/program_run.h"
 #include "support/worked_examples.h"
@@ -39,11 +40,7 @@ protected:
         main().Текст3->setText(c);
         main().SkinButton1->click();
     }
-    [[nodiscard]] QByteArray logBytes() const
-    {
-        QFile file(logPath);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    [[nodiscard]] QByteArray logBytes() const { return test::bytesOf(logPath).value_or(QByteArray()); }
     [[nodiscard]] QStringList boxes()
     {
         return {main().Текст1->text(), main().Текст2->text(), main().Текст3->text(), main().x1->text(),

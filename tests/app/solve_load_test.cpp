@@ -3,6 +3,7 @@
 // memory does not grow with the count. (bench/solve_load.cpp runs 100,000
 // and prints the figures; this test runs fewer to stay quick.)
 #include "app/main_window_for1.h"
+#include "support/files.h"
 #include "support/program_run.h"
 #include "support/solve_load.h"
 #include "support/worked_examples.h"
@@ -38,9 +39,9 @@ TEST(SolveLoad, TenThousandSolvesLogTenThousandRecordsInConstantMemory)
 
     const QByteArray real = test::recordInLog(test::kRealRoots);
     const QByteArray complex = test::recordInLog(test::kComplexRoots);
-    QFile log(logPath);
-    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
-    const QByteArray bytes = log.readAll();
+    const std::optional<QByteArray> log = test::bytesOf(logPath);
+    ASSERT_TRUE(log);
+    const QByteArray &bytes = *log;
     EXPECT_EQ(bytes.size(), kCount / 2 * (real.size() + complex.size()));
     EXPECT_TRUE(bytes == (real + complex).repeated(kCount / 2)) << "every record complete and in order";
 

@@ -5,6 +5,7 @@
 #include "store/codepage.h"
 #include "store/solution_log.h"
 
+#include "support/files.h"
 #include "support/lock_holder.h"
 #include "support/printers.h"
 #include "support/worked_examples.h"
@@ -41,11 +42,7 @@ protected:
     QString generationPath() const { return logPath() + u".generation"_s; }
     QString tempPath(const QString &name) const { return m_dir.filePath(name); }
 
-    static QByteArray contents(const QString &path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
-    }
+    static QByteArray contents(const QString &path) { return test::bytesOf(path).value_or("(none)"); }
     static void write(const QString &path, const QByteArray &bytes)
     {
         QFile file(path);

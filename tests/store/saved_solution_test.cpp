@@ -3,12 +3,12 @@
 #include "store/saved_solution.h"
 
 #include "support/file_size_limit.h"
+#include "support/files.h"
 #include "support/printers.h"
 
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -26,11 +26,7 @@ protected:
 
     [[nodiscard]] QString path(const QString &name) const { return m_dir.filePath(name); }
 
-    static QByteArray contents(const QString &file)
-    {
-        QFile f(file);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-    }
+    static QByteArray contents(const QString &file) { return test::bytesOf(file).value_or("<unreadable>"); }
     static void write(const QString &file, const QByteArray &bytes)
     {
         QFile f(file);
@@ -39,19 +35,7 @@ protected:
     }
     // Every entry below the folder, with its size, so a stray temporary file
     // or a changed file shows.
-    [[nodiscard]] QStringList listing() const
-    {
-        QStringList entries;
-        QDirIterator it(m_dir.path(), QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                        QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            it.next();
-            entries << QDir(m_dir.path()).relativeFilePath(it.filePath()) + u' '
-                           + QString::number(it.fileInfo().isFile() ? it.fileInfo().size() : -1);
-        }
-        entries.sort();
-        return entries;
-    }
+    [[nodiscard]] QStringList listing() const { return test::listing(m_dir.path()); }
 
     QTemporaryDir m_dir;
 };

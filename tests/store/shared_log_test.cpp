@@ -6,6 +6,7 @@
 #include "store/solution_log.h"
 
 #include "support/file_size_limit.h"
+#include "support/files.h"
 #include "support/printers.h"
 #include "support/worked_examples.h"
 
@@ -184,9 +185,9 @@ TEST_F(SharedLog, ACutBackNeverTakesTheOtherCopysRecords)
     }
     ASSERT_TRUE(succeeded) << "every append of the limited copy failed";
 
-    QFile file(logPath());
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QByteArray bytes = file.readAll();
+    const std::optional<QByteArray> read = test::bytesOf(logPath());
+    ASSERT_TRUE(read);
+    const QByteArray &bytes = *read;
     EXPECT_EQ(bytes.size(), expected.size()) << n << " records appended";
     EXPECT_TRUE(bytes == expected);
 }

@@ -2,6 +2,7 @@
 #include "store/solution_log.h"
 
 #include "support/file_size_limit.h"
+#include "support/files.h"
 #include "support/printers.h"
 #include "support/worked_examples.h"
 
@@ -125,13 +126,7 @@ protected:
     QString logPath() const { return dataFolder() + u"/tempa.dat"_s; }
     QString tempPath(const QString &name) const { return m_dir.filePath(name); }
 
-    static QByteArray contents(const QString &path)
-    {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        return file.readAll();
-    }
+    static QByteArray contents(const QString &path) { return test::bytesOf(path).value_or(QByteArray()); }
 
     static void write(const QString &path, const QByteArray &bytes)
     {
