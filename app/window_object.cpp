@@ -2,9 +2,6 @@
 
 #include "app/program.h"
 
-#include "ui/modified_keys.h"
-#include "ui/screen_reader.h"
-
 #include <QCloseEvent>
 #include <QEvent>
 #include <QTimer>
@@ -52,11 +49,6 @@ void WindowObject::Show()
         m_window->activateWindow();
         return;
     }
-    // Every window is shown to a screen reader as the program's own view.
-    ui::installScreenReaderView();
-    // Alt, Ctrl and Super keys never type into a box; access keys on every
-    // keyboard group.
-    ui::installModifiedKeyFilter();
     m_window = create().release();
     m_program.windowLoaded();
     m_window->installEventFilter(m_watcher.get());

@@ -15,6 +15,7 @@
 #include "app/program.h"
 #include "solver/codepage.h"
 #include "solver/solution_log.h"
+#include "start/start_up.h"
 #include "support/worked_examples.h"
 #include "ui/fonts.h"
 
@@ -126,6 +127,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ui::installDesignFonts();
+    installProcessWideViews();
     const QByteArray kind = argc > 2 ? argv[1] : "";
     const long size = argc > 2 ? std::atol(argv[2]) : 0;
     QTemporaryDir dir;

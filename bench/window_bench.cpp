@@ -7,6 +7,7 @@
 #include "app/program.h"
 #include "solver/codepage.h"
 #include "solver/solution_log.h"
+#include "start/start_up.h"
 #include "support/worked_examples.h"
 #include "ui/fonts.h"
 
@@ -120,6 +121,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ui::installDesignFonts();
+    installProcessWideViews();
 
     QTemporaryDir dir;
     g_dir = &dir;

@@ -1,6 +1,5 @@
 #include "ui/long_line_text_box.h"
 
-#include "ui/box_accessible.h"
 #include "ui/box_paragraphs.h"
 
 #include <QCoreApplication>
@@ -27,10 +26,7 @@ constexpr int kReturnHeapAbove = 64 * 1024;
 
 } // namespace
 
-LongLineTextBox::LongLineTextBox(QWidget *parent) : QPlainTextEdit(parent)
-{
-    installLongLineBoxAccessibility();
-}
+LongLineTextBox::LongLineTextBox(QWidget *parent) : QPlainTextEdit(parent) {}
 
 // The document goes only after this body, with the rest of the window: the
 // heap is handed back once the event that destroys them is done.
