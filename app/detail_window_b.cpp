@@ -35,7 +35,7 @@ const PictureRotationDesign kFloppy = {
 
 } // namespace
 
-b::b(Program &program) : WindowObject(program) {}
+b::b(Program &program, WindowCount &windows) : WindowObject(windows), m_program(program) {}
 
 b::~b() = default;
 

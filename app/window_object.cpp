@@ -1,7 +1,5 @@
 #include "app/window_object.h"
 
-#include "app/program.h"
-
 #include <QCloseEvent>
 #include <QEvent>
 #include <QTimer>
@@ -28,15 +26,15 @@ private:
     WindowObject *m_owner;
 };
 
-WindowObject::WindowObject(Program &program)
-    : m_program(program), m_watcher(std::make_unique<CloseWatcher>(this))
+WindowObject::WindowObject(WindowCount &windows)
+    : m_windows(windows), m_watcher(std::make_unique<CloseWatcher>(this))
 {
 }
 
 WindowObject::~WindowObject()
 {
     if (isLoaded()) {
-        m_program.windowDestroyed();
+        m_windows.destroyed();
         delete m_window.data();
     }
 }
@@ -50,7 +48,7 @@ void WindowObject::Show()
         return;
     }
     m_window = create().release();
-    m_program.windowLoaded();
+    m_windows.loaded();
     m_window->installEventFilter(m_watcher.get());
     Form_Load();
     // The load step may have unloaded the window again.
@@ -83,7 +81,7 @@ void WindowObject::Unload()
     // Deferred: Unload() is usually called from a handler of the window's
     // own controls, which must not be destroyed under it.
     window->deleteLater();
-    m_program.windowUnloaded();
+    m_windows.unloaded();
 }
 
 } // namespace zorkun
