@@ -53,6 +53,7 @@ public:
 
     // Handlers.
     void Form_Load() override;
+    void Form_Unload() override;
     void Form_CloseFromFrame() override;
     void SkinButton1_Click(); // Да
     void SkinButton2_Click(); // Нет

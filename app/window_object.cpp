@@ -68,6 +68,7 @@ void WindowObject::Unload()
 {
     if (!isLoaded())
         return;
+    Form_Unload();
     QWidget *window = m_window.data();
     m_window = nullptr;
     window->removeEventFilter(m_watcher.get());

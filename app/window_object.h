@@ -37,6 +37,8 @@ protected:
     virtual std::unique_ptr<QWidget> create() = 0;
     // The load step, after creation and before the window is shown.
     virtual void Form_Load() {}
+    // The unload step, while the window is still loaded, before it goes.
+    virtual void Form_Unload() {}
     // The close box, the system menu's Close or the keyboard's close command.
     virtual void Form_CloseFromFrame() { Unload(); }
 
