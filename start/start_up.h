@@ -5,8 +5,9 @@
 // dispositions, the environment, the message handler, the application's
 // name, style, font and translators, accessibility factories, filters on the
 // application object) is set here and nowhere else. The windows and
-// controls only use it. (The run's end and the heap handed back after
-// window b belong to the run, in Program and b.)
+// controls only use it. (What lasts no longer than a step of the run stays
+// with that step: the wait cursor over a click, the heap handed back after
+// window b, the quit when the last window unloads.)
 #pragma once
 
 #include "start/command_line.h"
