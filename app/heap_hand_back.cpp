@@ -12,7 +12,7 @@ namespace zorkun {
 namespace {
 
 // Below this the heap left behind is not worth a walk through all of it.
-constexpr qsizetype kReturnHeapAbove = 64 * 1024;
+constexpr qsizetype kReturnHeapAbove = qsizetype{64} * 1024;
 
 } // namespace
 
