@@ -1,5 +1,6 @@
 #include "app/detail_window_b.h"
 
+#include "app/heap_hand_back.h"
 #include "app/main_window_for1.h"
 #include "app/program.h"
 
@@ -35,7 +36,7 @@ const PictureRotationDesign kFloppy = {
 
 } // namespace
 
-b::b(Program &program) : WindowObject(program) {}
+b::b(Program &program, WindowCount &windows) : WindowObject(windows), m_program(program) {}
 
 b::~b() = default;
 
@@ -184,6 +185,12 @@ void b::removeWhatWasRead()
 {
     if (m_read)
         program().log().removeRead(*m_read);
+}
+
+// The box's document goes with the window.
+void b::Form_Unload()
+{
+    handBackHeapOnceGone(window(), Текст1->document()->characterCount());
 }
 
 void b::Form_CloseFromFrame()

@@ -27,6 +27,8 @@
 
 namespace zorkun {
 
+class Program;
+
 class b : public WindowObject {
 public:
     // The most text b shows, collected over the run (characters: 128 MB as
@@ -38,7 +40,7 @@ public:
     static constexpr qsizetype kMaxCollected = qsizetype{128} * 1024 * 1024;
     static constexpr qint64 kMaxLogBytes = kMaxCollected / 2 - 1;
 
-    explicit b(Program &program);
+    b(Program &program, WindowCount &windows);
     ~b() override;
 
     // Controls, valid while the window is loaded.
@@ -51,6 +53,7 @@ public:
 
     // Handlers.
     void Form_Load() override;
+    void Form_Unload() override;
     void Form_CloseFromFrame() override;
     void SkinButton1_Click(); // Да
     void SkinButton2_Click(); // Нет
@@ -66,6 +69,7 @@ protected:
     std::unique_ptr<QWidget> create() override;
 
 private:
+    [[nodiscard]] Program &program() const { return m_program; }
     void setShownText(const QByteArray &bytes);
     bool showLog();
     bool collectLog();
@@ -77,6 +81,7 @@ private:
     QByteArray m_shown;
     std::optional<LogExtent> m_read; // what this showing read; none: the reading failed
     std::optional<ui::PictureRotation> m_rotation;
+    Program &m_program;
 };
 
 } // namespace zorkun

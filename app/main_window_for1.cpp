@@ -107,7 +107,7 @@ QWidget *make(QWidget *parent, const Control &c)
 
 } // namespace
 
-for1::for1(Program &program) : WindowObject(program) {}
+for1::for1(Program &program, WindowCount &windows) : WindowObject(windows), m_program(program) {}
 
 std::unique_ptr<QWidget> for1::create()
 {

@@ -19,9 +19,11 @@
 
 namespace zorkun {
 
+class Program;
+
 class for1 : public WindowObject {
 public:
-    explicit for1(Program &program);
+    for1(Program &program, WindowCount &windows);
 
     // Controls, valid while the window is loaded.
     QPointer<QMenuBar> menuBar;
@@ -49,11 +51,14 @@ protected:
     std::unique_ptr<QWidget> create() override;
 
 private:
+    [[nodiscard]] Program &program() const { return m_program; }
     void createMenu(QWidget *window);
     void createControls(QWidget *client);
     void connectHandlers();
     void blank(std::initializer_list<QLineEdit *> boxes);
     void announceRoots();
+
+    Program &m_program;
 };
 
 } // namespace zorkun

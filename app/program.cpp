@@ -14,11 +14,11 @@ namespace zorkun {
 namespace {
 
 // Made on first call, then the same object for the run.
-template <typename Window>
-Window &madeOnce(std::unique_ptr<Window> &window, Program &program)
+template <typename Window, typename... Arguments>
+Window &madeOnce(std::unique_ptr<Window> &window, Arguments &...arguments)
 {
     if (!window)
-        window = std::make_unique<Window>(program);
+        window = std::make_unique<Window>(arguments...);
     return *window;
 }
 
@@ -26,9 +26,9 @@ Window &madeOnce(std::unique_ptr<Window> &window, Program &program)
 
 Program::Program(const QString &logPath, const QLocale &locale, Clock clock)
     : m_log(logPath), m_locale(withProgramConventions(locale)),
-      m_separator(zorkun::decimalSeparator(m_locale)), m_clock(std::move(clock)),
-      m_lastWindowUnloaded([] { QCoreApplication::quit(); })
+      m_separator(zorkun::decimalSeparator(m_locale)), m_clock(std::move(clock))
 {
+    m_windows.setLastUnloaded([] { QCoreApplication::quit(); });
     // While a click waits for another copy to let the log's lock go.
     m_log.setLockWaitNotice([](bool waiting) {
         if (!qGuiApp)
@@ -44,28 +44,22 @@ Program::~Program() = default;
 
 for1 &Program::main()
 {
-    return madeOnce(m_for1, *this);
+    return madeOnce(m_for1, *this, m_windows);
 }
 
 b &Program::detail()
 {
-    return madeOnce(m_b, *this);
+    return madeOnce(m_b, *this, m_windows);
 }
 
 a &Program::about()
 {
-    return madeOnce(m_a, *this);
+    return madeOnce(m_a, m_windows);
 }
 
 форма &Program::formulas()
 {
-    return madeOnce(m_форма, *this);
-}
-
-void Program::windowUnloaded()
-{
-    if (--m_loaded == 0 && m_lastWindowUnloaded)
-        m_lastWindowUnloaded();
+    return madeOnce(m_форма, m_windows);
 }
 
 } // namespace zorkun

@@ -1,11 +1,12 @@
 // One run of the program, the object main() makes. It owns what belongs to
 // the whole run: the solution log, the locale (its decimal separator and
 // time format), the clock the main window shows, and the four window objects,
-// each made at its first use and kept until the run ends. It also holds the
-// rule that ends the program: when the last loaded window unloads, the
-// application quits.
+// each made at its first use and kept until the run ends, with the count of
+// those loaded. It also holds the rule that ends the program: when the last
+// loaded window unloads, the application quits.
 #pragma once
 
+#include "app/window_count.h"
 #include "store/solution_log.h"
 
 #include <QLocale>
@@ -15,7 +16,6 @@
 
 namespace zorkun {
 
-class WindowObject;
 class for1;
 class b;
 class a;
@@ -48,25 +48,22 @@ public:
     [[nodiscard]] a *aboutWindow() const { return m_a.get(); }
     [[nodiscard]] форма *formulasWindow() const { return m_форма.get(); }
 
-    [[nodiscard]] int loadedCount() const { return m_loaded; }
+    [[nodiscard]] int loadedCount() const { return m_windows.loadedCount(); }
     // Called once the last loaded window has been unloaded, in place of
     // quitting the application.
-    void setLastWindowUnloaded(std::function<void()> handler) { m_lastWindowUnloaded = std::move(handler); }
+    void setLastWindowUnloaded(std::function<void()> handler)
+    {
+        m_windows.setLastUnloaded(std::move(handler));
+    }
 
 private:
-    // Kept up to date by every window object of the run.
-    friend class WindowObject;
-    void windowLoaded() { ++m_loaded; }
-    void windowUnloaded();
-    // A loaded window destroyed with its object, at the end of the run.
-    void windowDestroyed() { --m_loaded; }
-
     SolutionLog m_log;
     QLocale m_locale;
     QChar m_separator;
     Clock m_clock;
-    int m_loaded = 0;
-    std::function<void()> m_lastWindowUnloaded;
+    // Kept up to date by every window object of the run, and so made before
+    // them and destroyed after them.
+    WindowCount m_windows;
     // Destroyed in reverse: b, which shows the main window again, before it.
     std::unique_ptr<for1> m_for1;
     std::unique_ptr<b> m_b;

@@ -1,10 +1,5 @@
 #include "app/window_object.h"
 
-#include "app/program.h"
-
-#include "ui/modified_keys.h"
-#include "ui/screen_reader.h"
-
 #include <QCloseEvent>
 #include <QEvent>
 #include <QTimer>
@@ -31,15 +26,15 @@ private:
     WindowObject *m_owner;
 };
 
-WindowObject::WindowObject(Program &program)
-    : m_program(program), m_watcher(std::make_unique<CloseWatcher>(this))
+WindowObject::WindowObject(WindowCount &windows)
+    : m_windows(windows), m_watcher(std::make_unique<CloseWatcher>(this))
 {
 }
 
 WindowObject::~WindowObject()
 {
     if (isLoaded()) {
-        m_program.windowDestroyed();
+        m_windows.destroyed();
         delete m_window.data();
     }
 }
@@ -52,13 +47,8 @@ void WindowObject::Show()
         m_window->activateWindow();
         return;
     }
-    // Every window is shown to a screen reader as the program's own view.
-    ui::installScreenReaderView();
-    // Alt, Ctrl and Super keys never type into a box; access keys on every
-    // keyboard group.
-    ui::installModifiedKeyFilter();
     m_window = create().release();
-    m_program.windowLoaded();
+    m_windows.loaded();
     m_window->installEventFilter(m_watcher.get());
     Form_Load();
     // The load step may have unloaded the window again.
@@ -78,6 +68,7 @@ void WindowObject::Unload()
 {
     if (!isLoaded())
         return;
+    Form_Unload();
     QWidget *window = m_window.data();
     m_window = nullptr;
     window->removeEventFilter(m_watcher.get());
@@ -91,7 +82,7 @@ void WindowObject::Unload()
     // Deferred: Unload() is usually called from a handler of the window's
     // own controls, which must not be destroyed under it.
     window->deleteLater();
-    m_program.windowUnloaded();
+    m_windows.unloaded();
 }
 
 } // namespace zorkun

@@ -2,10 +2,12 @@
 // creates its on-screen window when shown: Show() builds the window from its
 // design values, runs its load step and shows it, or only brings an open one
 // to the front. Unload() destroys the on-screen window with its controls and
-// timers; the object, and what it holds, stays. Each object belongs to one
-// Program, which counts the loaded windows: the program ends when no window
-// is loaded any more.
+// timers; the object, and what it holds, stays. Each object reports its
+// loading and unloading to the run's WindowCount: the program ends when no
+// window is loaded any more.
 #pragma once
+
+#include "app/window_count.h"
 
 #include <QObject>
 #include <QPointer>
@@ -14,11 +16,9 @@
 
 namespace zorkun {
 
-class Program;
-
 class WindowObject {
 public:
-    explicit WindowObject(Program &program);
+    explicit WindowObject(WindowCount &windows);
     virtual ~WindowObject();
     WindowObject(const WindowObject &) = delete;
     WindowObject &operator=(const WindowObject &) = delete;
@@ -33,17 +33,18 @@ public:
     [[nodiscard]] QWidget *window() const { return m_window.data(); }
 
 protected:
-    [[nodiscard]] Program &program() const { return m_program; }
     // Builds the on-screen window with its design values.
     virtual std::unique_ptr<QWidget> create() = 0;
     // The load step, after creation and before the window is shown.
     virtual void Form_Load() {}
+    // The unload step, while the window is still loaded, before it goes.
+    virtual void Form_Unload() {}
     // The close box, the system menu's Close or the keyboard's close command.
     virtual void Form_CloseFromFrame() { Unload(); }
 
 private:
     class CloseWatcher;
-    Program &m_program;
+    WindowCount &m_windows;
     QPointer<QWidget> m_window;
     std::unique_ptr<CloseWatcher> m_watcher;
 };

@@ -13,6 +13,7 @@
 #include "app/detail_window_b.h"
 #include "app/main_window_for1.h"
 #include "app/program.h"
+#include "start/start_up.h"
 #include "store/codepage.h"
 #include "store/solution_log.h"
 #include "support/worked_examples.h"
@@ -126,6 +127,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ui::installDesignFonts();
+    installProcessWideViews();
     const QByteArray kind = argc > 2 ? argv[1] : "";
     const long size = argc > 2 ? std::atol(argv[2]) : 0;
     QTemporaryDir dir;

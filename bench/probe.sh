@@ -26,7 +26,7 @@ scripts/deps.sh bench
 cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DZORKUN_TESTS=OFF -DZORKUN_BENCH=ON >/dev/null
 cmake --build build/bench -j"$(nproc)" --target zorkun zorkun_bare_window zorkun_first_map >/dev/null
 
-ours=build/bench/app/zorkun
+ours=build/bench/start/zorkun
 bare=build/bench/bench/zorkun_bare_window
 first_map=build/bench/bench/zorkun_first_map
 

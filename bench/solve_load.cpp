@@ -8,6 +8,7 @@
 #include "support/solve_load.h"
 #include "app/main_window_for1.h"
 #include "app/program.h"
+#include "start/start_up.h"
 #include "ui/fonts.h"
 
 #include <QApplication>
@@ -32,6 +33,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ui::installDesignFonts();
+    installProcessWideViews();
 
     QTemporaryDir dir;
     const QString logPath = dir.filePath(u"zorkun/tempa.dat"_s);

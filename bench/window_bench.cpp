@@ -5,6 +5,7 @@
 #include "app/detail_window_b.h"
 #include "app/main_window_for1.h"
 #include "app/program.h"
+#include "start/start_up.h"
 #include "store/codepage.h"
 #include "store/solution_log.h"
 #include "support/worked_examples.h"
@@ -120,6 +121,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ui::installDesignFonts();
+    installProcessWideViews();
 
     QTemporaryDir dir;
     g_dir = &dir;

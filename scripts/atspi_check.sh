@@ -19,5 +19,5 @@ dbus-run-session -- bash -c '
   start_xvfb 800x600x24
   /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
   sleep 1
-  /usr/bin/python3 scripts/atspi_check.py "$PWD/build/release/app/zorkun"
+  /usr/bin/python3 scripts/atspi_check.py "$PWD/build/release/start/zorkun"
 '

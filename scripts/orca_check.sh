@@ -44,7 +44,7 @@ CONF
 echo "default_driver=null" >"$home/.libao"
 
 export HOME=$home XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data XDG_RUNTIME_DIR=$home/run
-export LANG=C.UTF-8 NO_AT_BRIDGE=0 GTK_MODULES= SPOKEN=$spoken PROGRAM=$PWD/build/release/app/zorkun
+export LANG=C.UTF-8 NO_AT_BRIDGE=0 GTK_MODULES= SPOKEN=$spoken PROGRAM=$PWD/build/release/start/zorkun
 dbus-run-session -- bash -c '
   set -euo pipefail
   source scripts/xvfb.sh

@@ -31,7 +31,7 @@ openbox >/dev/null 2>&1 &
 wm=$!
 sleep 1
 
-XDG_DATA_HOME=$data LANG=C.UTF-8 QT_SCALE_FACTOR=$scale build/release/app/zorkun &
+XDG_DATA_HOME=$data LANG=C.UTF-8 QT_SCALE_FACTOR=$scale build/release/start/zorkun &
 app=$!
 
 window() { xdotool search --sync --onlyvisible --name "$1" | head -1; }

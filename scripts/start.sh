@@ -10,4 +10,4 @@ if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "Запустите программу в сеансе рабочего стола или на виртуальном дисплее: xvfb-run -a scripts/start.sh" >&2
   exit 1
 fi
-exec build/release/app/zorkun "$@"
+exec build/release/start/zorkun "$@"

@@ -7,7 +7,8 @@
 
 namespace zorkun::ui {
 
-// Installs the interface for every LongLineTextBox. Once is enough.
+// Installs the interface for every LongLineTextBox, once for the run at
+// start-up; later calls do nothing.
 void installLongLineBoxAccessibility();
 
 } // namespace zorkun::ui

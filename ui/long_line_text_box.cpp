@@ -1,16 +1,9 @@
 #include "ui/long_line_text_box.h"
 
-#include "ui/box_accessible.h"
 #include "ui/box_paragraphs.h"
 
-#include <QCoreApplication>
 #include <QMimeData>
 #include <QTextBlock>
-#include <QTimer>
-
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 namespace zorkun::ui {
 
@@ -22,25 +15,9 @@ constexpr int kContinuation = 1;
 // How much of a text goes into the document at once.
 constexpr qsizetype kPiece = qsizetype{64} * 1024;
 
-// Below this the heap left behind is not worth a walk through all of it.
-constexpr int kReturnHeapAbove = 64 * 1024;
-
 } // namespace
 
-LongLineTextBox::LongLineTextBox(QWidget *parent) : QPlainTextEdit(parent)
-{
-    installLongLineBoxAccessibility();
-}
-
-// The document goes only after this body, with the rest of the window: the
-// heap is handed back once the event that destroys them is done.
-LongLineTextBox::~LongLineTextBox()
-{
-#ifdef __GLIBC__
-    if (document()->characterCount() > kReturnHeapAbove)
-        QTimer::singleShot(0, QCoreApplication::instance(), [] { ::malloc_trim(0); });
-#endif
-}
+LongLineTextBox::LongLineTextBox(QWidget *parent) : QPlainTextEdit(parent) {}
 
 // Into the document a piece at a time, as one edit: a big text is never
 // held twice over, and is laid out once.

@@ -3,10 +3,6 @@
 // very long line in several paragraphs (ui/box_paragraphs.h). It shows and
 // moves the caret over them as over the text's own lines, and copying gives
 // the text back with every line end as '\n' and every long line whole.
-//
-// A box given a big text leaves its document's many small blocks of heap
-// behind when it goes, which the C library keeps for later use: after the
-// box's window is destroyed that heap is handed back to the system.
 #pragma once
 
 #include <QPlainTextEdit>
@@ -17,7 +13,6 @@ namespace zorkun::ui {
 class LongLineTextBox : public QPlainTextEdit {
 public:
     explicit LongLineTextBox(QWidget *parent = nullptr);
-    ~LongLineTextBox() override;
 
     // Shows text (line ends CR LF, CR or LF).
     void setText(QStringView text);

@@ -9,8 +9,8 @@
 // read-only file is tested in a child process that has given up root for the
 // "nobody" user; a run as an ordinary user does the same in-process.
 #include "app/detail_window_b.h"
-#include "app/file_size_signal.h"
 #include "app/main_window_for1.h"
+#include "start/file_size_signal.h"
 #include "store/codepage.h"
 #include "support/file_size_limit.h"
 #include "support/files.h"

@@ -1,6 +1,7 @@
 // The shared controls: twips to pixels, system colours from the palette, the
 // skinned button's access key, the plain label's line breaks and the picture
 // rotation's frames.
+#include "ui/box_accessible.h"
 #include "ui/deferred_icon_style.h"
 #include "ui/design.h"
 #include "ui/frame_box.h"
@@ -76,6 +77,7 @@ TEST(LongLineTextBox, GivesAScreenReaderWhatAPlainBoxGives)
         text += (line % 9 == 4 ? QStringLiteral("a long line of many words, that wraps").repeated(4)
                                : QStringLiteral("line %1").arg(line))
                 + QStringLiteral("\r\n");
+    ui::installLongLineBoxAccessibility(); // as the program does at start-up
     QWidget window;
     ui::LongLineTextBox ours(&window);
     QPlainTextEdit plain(&window);

@@ -1,4 +1,4 @@
-#include "app/qt_translation.h"
+#include "start/qt_translation.h"
 
 #include <QCoreApplication>
 #include <QTranslator>

@@ -1,4 +1,4 @@
-#include "app/held_standard_error.h"
+#include "start/held_standard_error.h"
 
 #include <atomic>
 #include <csignal>

@@ -20,7 +20,7 @@
 //                                    QT_QPA_PLATFORM (or -platform) names one that fails
 #pragma once
 
-#include "app/command_line.h"
+#include "start/command_line.h"
 
 #include <QApplication>
 #include <memory>

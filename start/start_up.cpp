@@ -1,10 +1,12 @@
-#include "app/start_up.h"
+#include "start/start_up.h"
 
-#include "app/file_size_signal.h"
-#include "app/qt_translation.h"
-#include "app/start_up_failure.h"
+#include "start/file_size_signal.h"
+#include "start/qt_translation.h"
+#include "start/start_up_failure.h"
+#include "ui/box_accessible.h"
 #include "ui/deferred_icon_style.h"
 #include "ui/fonts.h"
+#include "ui/modified_keys.h"
 #include "ui/screen_reader.h"
 
 namespace zorkun {
@@ -33,9 +35,20 @@ Application startApplication(int &argc, char **argv, const CommandLine &commandL
     ui::installDesignFonts();
     // Nothing read before a window draws it.
     ui::installDeferredIconStyle();
+    installProcessWideViews();
     // An idle program does not wake for the caret.
     application.caretBlink = std::make_unique<ui::CaretBlinkTimeout>();
     return application;
+}
+
+void installProcessWideViews()
+{
+    // Every window is shown to a screen reader as the program's own view.
+    ui::installScreenReaderView();
+    ui::installLongLineBoxAccessibility();
+    // Alt, Ctrl and Super keys never type into a box; access keys on every
+    // keyboard group.
+    ui::installModifiedKeyFilter();
 }
 
 } // namespace zorkun

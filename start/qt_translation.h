@@ -3,7 +3,7 @@
 // the user's locale. The translation is Qt's qtbase_ru, from Qt's
 // translations folder (Debian package qt6-translations-l10n), and the few
 // texts it lacks (the Save As dialog's "Папка") from the program's own
-// catalogue, app/zorkun_ru.ts, built into the program.
+// catalogue, start/zorkun_ru.ts, built into the program.
 #pragma once
 
 #include <QLibraryInfo>

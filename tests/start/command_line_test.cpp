@@ -1,7 +1,7 @@
 // The command line: Qt's options pass through to Qt, --help and --version
 // answer on the terminal, anything else is refused with status 2; and the
 // program itself answers so without any display.
-#include "app/command_line.h"
+#include "start/command_line.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>

@@ -1,10 +1,10 @@
 // Zorkun: solves quadratic equations a·x² + b·x + c = 0.
-#include "app/command_line.h"
 #include "app/data_location.h"
 #include "app/main_window_for1.h"
 #include "app/program.h"
 #include "app/regional_settings.h"
-#include "app/start_up.h"
+#include "start/command_line.h"
+#include "start/start_up.h"
 
 int main(int argc, char *argv[])
 {

@@ -1,7 +1,7 @@
 // Qt's own texts come in Russian once the translation is installed, under the
 // C locale the tests run in; without the translation file nothing fails and
 // they stay English.
-#include "app/qt_translation.h"
+#include "start/qt_translation.h"
 
 #include <QAbstractFileIconProvider>
 #include <QApplication>

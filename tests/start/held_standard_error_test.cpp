@@ -2,7 +2,7 @@
 // the run ends abnormally during the hold: each case crashes a forked child
 // that holds standard error, and the text must be on the child's real
 // standard error.
-#include "app/held_standard_error.h"
+#include "start/held_standard_error.h"
 
 #include <csignal>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "app/file_size_signal.h"
+#include "start/file_size_signal.h"
 
 #include <csignal>
 

@@ -1,6 +1,6 @@
-#include "app/start_up_failure.h"
+#include "start/start_up_failure.h"
 
-#include "app/held_standard_error.h"
+#include "start/held_standard_error.h"
 
 #include <QByteArray>
 #include <atomic>
