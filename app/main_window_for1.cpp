@@ -27,6 +27,8 @@ using namespace Qt::StringLiterals;
 
 const FixedWindowDesign kWindow = {QStringLiteral("for1"), QStringLiteral("Зоркун квадратных  уравнений 1.3"),
                                    twipsSize(4950, 3270), twipsPoint(1635, 1920)};
+
+// The faces of the labels and of the skinned buttons.
 QFont labelFont()
 {
     return designFont(QStringLiteral("Tahoma"), 8.25);
