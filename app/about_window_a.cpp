@@ -1,11 +1,8 @@
 #include "app/about_window_a.h"
 
-#include "ui/design.h"
+#include "ui/design_table.h"
 #include "ui/fixed_window.h"
 #include "ui/fonts.h"
-#include "ui/push_button.h"
-#include "ui/screen_reader.h"
-#include "ui/skin_controls.h"
 
 namespace zorkun {
 
@@ -13,10 +10,11 @@ namespace {
 
 using namespace zorkun::ui;
 
-constexpr QSize kClientSize = twipsSize(4800, 3000);
+constexpr int kClientWidth = 4800;
 
 // Placed by the window system.
-const FixedWindowDesign kWindow = {QStringLiteral("a"), QStringLiteral("О программе"), kClientSize, {}};
+const FixedWindowDesign kWindow = {
+    QStringLiteral("a"), QStringLiteral("О программе"), twipsSize(kClientWidth, 3000), {}};
 
 const PictureRotationDesign kTiger = {
     QStringLiteral("i"),
@@ -37,31 +35,47 @@ std::unique_ptr<QWidget> a::create()
     // hidden.
     m_rotation.emplace(window.get(), kTiger, [this] { Часы1_Timer(); });
     std::tie(i, Рисунок1, Рисунок2, Часы1) = m_rotation->controls();
-    SkinLabel1 = new SkinLabel(
-        window.get(), QStringLiteral("SkinLabel1"), QStringLiteral("Зоркун уровнений 1.3"),
-        designFont(QStringLiteral("Palatino Linotype"), 12, kBold), twipsRect(1440, 240, 2895, 375));
-    SkinLabel2 = new SkinLabel(window.get(), QStringLiteral("SkinLabel2"), QStringLiteral("Автор: Тарховин"),
-                               designFont(QStringLiteral("MS Sans Serif"), 8.25, kBoldItalic),
-                               twipsRect(1680, 720, 2295, 255));
-    SkinLabel3 =
-        new SkinLabel(window.get(), QStringLiteral("SkinLabel3"),
-                      QStringLiteral("Все предложения, отзывы присылать на моё мыло:"),
-                      designFont(QStringLiteral("Tahoma"), 8.25, kBold), twipsRect(120, 1560, 4575, 255));
-    SkinLabel4 = new SkinLabel(window.get(), QStringLiteral("SkinLabel4"), kContactAddress,
-                               designFont(QStringLiteral("MS Sans Serif"), 8.25, kBoldItalic),
-                               twipsRect(1560, 1920, 1575, 255));
-
-    // A thin rule across the whole width, in the window's text colour.
-    Строка1 = place(new QFrame(window.get()), QStringLiteral("Строка1"),
-                    QRect(0, twips(2280), kClientSize.width(), 1));
-    Строка1->setFrameStyle(QFrame::HLine | QFrame::Plain);
-    Строка1->setLineWidth(1);
-    hideFromScreenReader(Строка1);
-
-    // Neither default nor cancel: Esc does not close the window.
-    Комманда1 = place(new PushButton(QStringLiteral("Усе ясно!"), window.get()), QStringLiteral("Комманда1"),
-                      twipsRect(3480, 2520, 1215, 375));
-    Комманда1->setFocus();
+    using enum DesignControl::Kind;
+    const DesignControl controls[] = {
+        {SkinLabel1,
+         SkinLabel,
+         QStringLiteral("SkinLabel1"),
+         QStringLiteral("Зоркун уровнений 1.3"),
+         {1440, 240, 2895, 375},
+         {},
+         designFont(QStringLiteral("Palatino Linotype"), 12, kBold)},
+        {SkinLabel2,
+         SkinLabel,
+         QStringLiteral("SkinLabel2"),
+         QStringLiteral("Автор: Тарховин"),
+         {1680, 720, 2295, 255},
+         {},
+         designFont(QStringLiteral("MS Sans Serif"), 8.25, kBoldItalic)},
+        {SkinLabel3,
+         SkinLabel,
+         QStringLiteral("SkinLabel3"),
+         QStringLiteral("Все предложения, отзывы присылать на моё мыло:"),
+         {120, 1560, 4575, 255},
+         {},
+         designFont(QStringLiteral("Tahoma"), 8.25, kBold)},
+        {SkinLabel4,
+         SkinLabel,
+         QStringLiteral("SkinLabel4"),
+         kContactAddress,
+         {1560, 1920, 1575, 255},
+         {},
+         designFont(QStringLiteral("MS Sans Serif"), 8.25, kBoldItalic)},
+        // A thin rule across the whole width, in the window's text colour.
+        {Строка1, Rule, QStringLiteral("Строка1"), QString(), {0, 2280, kClientWidth, kTwipsPerPixel}},
+        // Neither default nor cancel: Esc does not close the window.
+        {Комманда1,
+         Button,
+         QStringLiteral("Комманда1"),
+         QStringLiteral("Усе ясно!"),
+         {3480, 2520, 1215, 375}},
+    };
+    placeDesign(window.get(), controls);
+    setFocusOrder({Комманда1});
 
     QObject::connect(Комманда1, &QPushButton::clicked, Комманда1, [this] { Комманда1_Click(); });
     return window;

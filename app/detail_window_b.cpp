@@ -5,10 +5,9 @@
 #include "app/program.h"
 
 #include "store/saved_solution.h"
-#include "ui/design.h"
+#include "ui/design_table.h"
 #include "ui/fixed_window.h"
 #include "ui/fonts.h"
-#include "ui/skin_controls.h"
 
 #include <QFileInfo>
 #include <new>
@@ -44,40 +43,46 @@ std::unique_ptr<QWidget> b::create()
 {
     auto window = makeFixedWindow(kWindow);
 
-    Текст1 =
-        place(new LongLineTextBox(window.get()), QStringLiteral("Текст1"), twipsRect(120, 120, 5175, 2415));
-    Текст1->setReadOnly(true);
-    Текст1->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    Текст1->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    Текст1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    Текст1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Текст1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    Текст1->setTabChangesFocus(true);
-    Текст1->setAccessibleName(kTitle);
+    using enum DesignControl::Kind;
+    const DesignControl controls[] = {
+        {Текст1, ReadingBox, QStringLiteral("Текст1"), QString(), {120, 120, 5175, 2415}},
+        {SkinLabel1,
+         SkinLabel,
+         QStringLiteral("SkinLabel1"),
+         QStringLiteral("Сохранить решение ?"),
+         {3240, 2640, 1815, 255},
+         {},
+         designFont(QStringLiteral("Palatino Linotype"), 8.25, kBold)},
+        {SkinButton1,
+         SkinButton,
+         QStringLiteral("SkinButton1"),
+         QStringLiteral("Да"),
+         {2880, 3000, 975, 375},
+         {},
+         designFont(QStringLiteral("Times New Roman"), 9.75, kBoldItalic)},
+        {SkinButton2,
+         SkinButton,
+         QStringLiteral("SkinButton2"),
+         QStringLiteral("Нет"),
+         {4080, 3000, 1095, 375},
+         {},
+         designFont(QStringLiteral("Times New Roman"), 9, kBoldItalic)},
+    };
+    placeDesign(window.get(), controls);
     setShownText(kBlank);
-
-    SkinLabel1 = new SkinLabel(
-        window.get(), QStringLiteral("SkinLabel1"), QStringLiteral("Сохранить решение ?"),
-        designFont(QStringLiteral("Palatino Linotype"), 8.25, kBold), twipsRect(3240, 2640, 1815, 255));
-    SkinButton1 = new SkinButton(window.get(), QStringLiteral("SkinButton1"), QStringLiteral("Да"),
-                                 designFont(QStringLiteral("Times New Roman"), 9.75, kBoldItalic),
-                                 twipsRect(2880, 3000, 975, 375));
-    SkinButton2 = new SkinButton(window.get(), QStringLiteral("SkinButton2"), QStringLiteral("Нет"),
-                                 designFont(QStringLiteral("Times New Roman"), 9, kBoldItalic),
-                                 twipsRect(4080, 3000, 1095, 375));
-    SkinButton1->setAccessibleDescription(SkinLabel1->text());
-    SkinButton2->setAccessibleDescription(SkinLabel1->text());
-
     m_rotation.emplace(window.get(), kFloppy, [this] { Часы1_Timer(); });
     std::tie(i, Рисунок1, Рисунок2, Часы1) = m_rotation->controls();
 
     dialog = new SaveDialog(window.get());
     dialog->setObjectName(QStringLiteral("dialog"));
 
+    // The box is named by the window's title, the buttons explained by the
+    // label's question.
+    Текст1->setAccessibleName(kTitle);
+    SkinButton1->setAccessibleDescription(SkinLabel1->text());
+    SkinButton2->setAccessibleDescription(SkinLabel1->text());
     // The label and the hidden holders take no focus.
-    QWidget::setTabOrder(Текст1, SkinButton1);
-    QWidget::setTabOrder(SkinButton1, SkinButton2);
-    Текст1->setFocus();
+    setFocusOrder({Текст1, SkinButton1, SkinButton2});
 
     QObject::connect(SkinButton1, &QPushButton::clicked, SkinButton1, [this] { SkinButton1_Click(); });
     QObject::connect(SkinButton2, &QPushButton::clicked, SkinButton2, [this] { SkinButton2_Click(); });

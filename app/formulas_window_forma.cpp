@@ -1,8 +1,8 @@
 #include "app/formulas_window_forma.h"
 
-#include "ui/design.h"
+#include "ui/design_table.h"
+#include "ui/fixed_window.h"
 #include "ui/fonts.h"
-#include "ui/push_button.h"
 
 namespace zorkun {
 
@@ -10,7 +10,10 @@ namespace {
 
 using namespace zorkun::ui;
 
-constexpr QSize kClientSize = twipsSize(4680, 2130);
+// Resizable, with no icon of its own, placed by the window system; the OK
+// takes the window's default font.
+const FixedWindowDesign kWindow = {
+    QStringLiteral("форма"), QStringLiteral("Формулы"), twipsSize(4680, 2130), {}, true, false};
 
 // "b2" is b squared, written on the line; D, b, a and c are Latin letters.
 // The blanks push "Дискриминант:" to the right on the first line.
@@ -22,27 +25,32 @@ const QString kRoots = QStringLiteral("Формула вычисления ко�
 
 std::unique_ptr<QWidget> форма::create()
 {
-    // No parent: a top-level window of its own, placed by the window system.
-    auto window = std::make_unique<QWidget>();
-    window->setObjectName(QStringLiteral("форма"));
-    window->setWindowTitle(QStringLiteral("Формулы"));
-    window->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                           | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
-    window->resize(kClientSize);
-    window->setFont(windowDefaultFont()); // the OK's
+    auto window = makeFixedWindow(kWindow);
 
+    using enum DesignControl::Kind;
     // Back to front: the button lies over the lower right corner of Метка2.
-    Метка1 =
-        plainLabel(window.get(), QStringLiteral("Метка1"), kDiscriminant, twipsRect(600, 240, 3015, 495));
-    Метка1->setFont(designFont(QStringLiteral("Tahoma"), 8.25, kBoldItalic));
-    // The vertical-writing face name goes to font selection as it stands;
-    // the text is still laid out in horizontal lines.
-    Метка2 = plainLabel(window.get(), QStringLiteral("Метка2"), kRoots, twipsRect(600, 960, 3255, 735));
-    Метка2->setFont(designFont(QStringLiteral("@Arial Unicode MS"), 8.25, kBoldItalic));
-    // Neither default nor cancel: Esc does not close the window.
-    К1 = place(new PushButton(QStringLiteral("ОК"), window.get()), QStringLiteral("К1"),
-               twipsRect(3360, 1560, 1095, 375));
-    К1->setFocus();
+    const DesignControl controls[] = {
+        {Метка1,
+         Label,
+         QStringLiteral("Метка1"),
+         kDiscriminant,
+         {600, 240, 3015, 495},
+         {},
+         designFont(QStringLiteral("Tahoma"), 8.25, kBoldItalic)},
+        // The vertical-writing face name goes to font selection as it stands;
+        // the text is still laid out in horizontal lines.
+        {Метка2,
+         Label,
+         QStringLiteral("Метка2"),
+         kRoots,
+         {600, 960, 3255, 735},
+         {},
+         designFont(QStringLiteral("@Arial Unicode MS"), 8.25, kBoldItalic)},
+        // Neither default nor cancel: Esc does not close the window.
+        {К1, Button, QStringLiteral("К1"), QStringLiteral("ОК"), {3360, 1560, 1095, 375}},
+    };
+    placeDesign(window.get(), controls);
+    setFocusOrder({К1});
 
     QObject::connect(К1, &QPushButton::clicked, К1, [this] { К1_Click(); });
     return window;

@@ -9,18 +9,14 @@
 #include "solver/numeric_text.h"
 #include "solver/solve.h"
 #include "ui/design.h"
+#include "ui/design_table.h"
 #include "ui/fixed_window.h"
 #include "ui/fonts.h"
-#include "ui/frame_box.h"
 #include "ui/menu_bar_window.h"
-#include "ui/skin_controls.h"
 #include "ui/system_colors.h"
 #include "ui/whole_paste.h"
 
 #include <QApplication>
-
-#include <functional>
-#include <utility>
 
 namespace zorkun {
 
@@ -31,11 +27,8 @@ using namespace Qt::StringLiterals;
 
 const FixedWindowDesign kWindow = {QStringLiteral("for1"), QStringLiteral("Зоркун квадратных  уравнений 1.3"),
                                    twipsSize(4950, 3270), twipsPoint(1635, 1920)};
-constexpr int kFirstTickMs = 1;
-// Aimed just past each second boundary: the timer's clock and the wall clock
-// differ a little, and a tick that came early would show the old second.
-constexpr int kBoundarySlackMs = 1;
 
+// The faces of the labels and of the skinned buttons.
 QFont labelFont()
 {
     return designFont(QStringLiteral("Tahoma"), 8.25);
@@ -43,66 +36,6 @@ QFont labelFont()
 QFont buttonFont()
 {
     return designFont(QStringLiteral("Times New Roman"), 9, kBold);
-}
-
-// One control of the design: what kind it is, its name, caption or starting
-// text, place in twips and background, and the member that holds it.
-struct Control {
-    enum Kind { Label, TextBox, LockedTextBox, Frame, Button, CheckBox, Shape };
-
-    template <typename W>
-    Control(QPointer<W> &member, Kind kind, const QString &name, const QString &text, QRect twipsGeometry,
-            std::uint32_t background = kActiveBorder)
-        : kind(kind), name(name), text(text), geometry(twipsGeometry), background(background),
-          keep([&member](QWidget *made) { member = static_cast<W *>(made); })
-    {
-    }
-    // A shape: no member holds it.
-    Control(const QString &name, QRect twipsGeometry) : name(name), geometry(twipsGeometry) {}
-
-    Kind kind = Shape;
-    QString name;
-    QString text;
-    QRect geometry;
-    std::uint32_t background = kActiveBorder;
-    std::function<void(QWidget *)> keep;
-};
-
-QWidget *make(QWidget *parent, const Control &c)
-{
-    const QRect geometry = twipsRect(c.geometry.x(), c.geometry.y(), c.geometry.width(), c.geometry.height());
-    switch (c.kind) {
-    case Control::Label: {
-        QLabel *l = plainLabel(parent, c.name, c.text, geometry);
-        l->setFont(labelFont());
-        setSystemBackground(l, c.background);
-        return l;
-    }
-    case Control::TextBox:
-    case Control::LockedTextBox: {
-        auto *box = place(new QLineEdit(parent), c.name, geometry);
-        setBoxText(box, c.text);
-        box->setReadOnly(c.kind == Control::LockedTextBox);
-        return box;
-    }
-    case Control::Frame: {
-        auto *frame = place(new FrameBox(c.text, parent), c.name, geometry);
-        frame->setFont(labelFont());
-        setSystemBackground(frame, c.background);
-        return frame;
-    }
-    case Control::Button:
-        return new SkinButton(parent, c.name, c.text, buttonFont(), geometry);
-    case Control::CheckBox: {
-        auto *box = place(new QCheckBox(c.text, parent), c.name, geometry);
-        setSystemBackground(box, c.background);
-        setSystemForeground(box, kWindowText);
-        return box;
-    }
-    case Control::Shape:
-        return rectangleShape(parent, c.name, geometry);
-    }
-    return nullptr;
 }
 
 } // namespace
@@ -116,12 +49,9 @@ std::unique_ptr<QWidget> for1::create()
     createMenu(window.get());
     createControls(setUpMenuBarWindow(window.get(), menuBar, kWindow));
     rootsAnnouncement = new Announcement(window.get(), QStringLiteral("rootsAnnouncement"));
-    Часы1 = new QTimer(window.get());
-    Часы1->setObjectName(QStringLiteral("Часы1"));
-    Часы1->setSingleShot(true);
-    Часы1->setTimerType(Qt::PreciseTimer);
+    m_clock.emplace(window.get(), QStringLiteral("Часы1"), [this] { Часы1_Timer(); });
+    Часы1 = m_clock->timer();
     connectHandlers();
-    Часы1->start(kFirstTickMs);
     return window;
 }
 
@@ -143,65 +73,87 @@ void for1::createMenu(QWidget *window)
 
 void for1::createControls(QWidget *client)
 {
-    using enum Control::Kind;
+    using enum DesignControl::Kind;
+    const QFont label = labelFont();
+    const QFont button = buttonFont();
     // Design order from back to front: the frame lies behind the buttons,
     // the shapes' outlines over the labels they surround. Places in twips.
-    const Control controls[] = {
-        {Метка1, Label, u"Метка1"_s, u"Решение квадратных уровнений"_s, {1320, 240, 2535, 255}},
-        {Метка8, Label, u"Метка8"_s, u" "_s, {360, 240, 735, 255}},
-        {Метка2, Label, u"Метка2"_s, u"А="_s, {360, 600, 255, 255}},
+    const DesignControl controls[] = {
+        {Метка1,
+         Label,
+         u"Метка1"_s,
+         u"Решение квадратных уровнений"_s,
+         {1320, 240, 2535, 255},
+         kActiveBorder,
+         label},
+        // The clock's own face.
+        {Метка8,
+         Label,
+         u"Метка8"_s,
+         u" "_s,
+         {360, 240, 735, 255},
+         kActiveBorder,
+         designFont(QStringLiteral("Verdana"), 6.75, kBoldItalic)},
+        {Метка2, Label, u"Метка2"_s, u"А="_s, {360, 600, 255, 255}, kActiveBorder, label},
         {Текст1, TextBox, u"Текст1"_s, u" "_s, {600, 600, 495, 285}},
-        {Метка3, Label, u"Метка3"_s, u"B="_s, {2040, 600, 255, 255}},
+        {Метка3, Label, u"Метка3"_s, u"B="_s, {2040, 600, 255, 255}, kActiveBorder, label},
         {Текст2, TextBox, u"Текст2"_s, u" "_s, {2280, 600, 495, 285}},
-        {Метка4, Label, u"Метка4"_s, u"C="_s, {3720, 600, 255, 255}},
+        {Метка4, Label, u"Метка4"_s, u"C="_s, {3720, 600, 255, 255}, kActiveBorder, label},
         {Текст3, TextBox, u"Текст3"_s, u" "_s, {3960, 600, 495, 285}},
         {Метка10,
          Label,
          u"Метка10"_s,
          u"Корни квадратного уровнения:"_s,
          {1320, 930, 2415, 255},
-         kButtonFace},
-        {Метка5, Label, u"Метка5"_s, u" X1="_s, {240, 1200, 375, 255}},
+         kButtonFace,
+         label},
+        {Метка5, Label, u"Метка5"_s, u" X1="_s, {240, 1200, 375, 255}, kActiveBorder, label},
         {x1, LockedTextBox, u"x1"_s, u" "_s, {600, 1200, 1250, 285}},
-        {Метка6, Label, u"Метка6"_s, u"X2="_s, {2925, 1200, 285, 255}},
+        {Метка6, Label, u"Метка6"_s, u"X2="_s, {2925, 1200, 285, 255}, kActiveBorder, label},
         {x2, LockedTextBox, u"x2"_s, u" "_s, {3240, 1200, 1250, 285}},
-        {Метка7, Label, u"Метка7"_s, u"Решать при помощи комплексных чисел"_s, {240, 1800, 1575, 375}, kMenu},
-        {Рамка1, Frame, u"Рамка1"_s, u"Действие"_s, {2400, 1800, 2295, 1215}},
-        {SkinButton1, Button, u"SkinButton1"_s, u" Р&ешить"_s, {2520, 2040, 975, 375}},
-        {SkinButton2, Button, u"SkinButton2"_s, u"О&чистить"_s, {3600, 2040, 975, 375}},
-        {Проверка1, CheckBox, u"Проверка1"_s, u"Проверка1"_s, {300, 2280, 200, 195}},
-        {SkinButton3, Button, u"SkinButton3"_s, u"П&одробное решение"_s, {2520, 2520, 2055, 375}},
-        {Метка9, Label, u"Метка9"_s, u"Показать системное время"_s, {240, 2520, 2175, 255}},
+        {Метка7,
+         Label,
+         u"Метка7"_s,
+         u"Решать при помощи комплексных чисел"_s,
+         {240, 1800, 1575, 375},
+         kMenu,
+         label},
+        {Рамка1, Frame, u"Рамка1"_s, u"Действие"_s, {2400, 1800, 2295, 1215}, kActiveBorder, label},
+        {SkinButton1, SkinButton, u"SkinButton1"_s, u" Р&ешить"_s, {2520, 2040, 975, 375}, {}, button},
+        {SkinButton2, SkinButton, u"SkinButton2"_s, u"О&чистить"_s, {3600, 2040, 975, 375}, {}, button},
+        {Проверка1, CheckBox, u"Проверка1"_s, u"Проверка1"_s, {300, 2280, 200, 195}, kActiveBorder},
+        {SkinButton3,
+         SkinButton,
+         u"SkinButton3"_s,
+         u"П&одробное решение"_s,
+         {2520, 2520, 2055, 375},
+         {},
+         button},
+        {Метка9,
+         Label,
+         u"Метка9"_s,
+         u"Показать системное время"_s,
+         {240, 2520, 2175, 255},
+         kActiveBorder,
+         label},
         {Проверка2, CheckBox, u"Проверка2"_s, QString(), {300, 2760, 200, 230}, kMenu},
         {u"Форма1"_s, {120, 120, 4695, 3015}},
         {u"Форма2"_s, {350, 240, 700, 225}},
     };
-    for (const Control &c : controls) {
-        QWidget *made = make(client, c);
-        if (c.keep)
-            c.keep(made);
-    }
-    // The clock's own face, and the window's text colour where the label's
-    // background is the menu's.
-    Метка8->setFont(designFont(QStringLiteral("Verdana"), 6.75, kBoldItalic));
-    setSystemForeground(Метка7, kWindowText);
+    placeDesign(client, controls);
+    setSystemForeground(Метка7, kWindowText); // on the menu's background
 
-    // Each box and check box is explained by the label beside or above it;
-    // a screen reader names it by that label.
-    const std::pair<QWidget *, QLabel *> explained[] = {
-        {Текст1, Метка2}, {Текст2, Метка3},    {Текст3, Метка4},   {x1, Метка5},
-        {x2, Метка6},     {Проверка1, Метка7}, {Проверка2, Метка9}};
-    for (const auto &[control, caption] : explained) {
-        caption->setBuddy(control);
-        control->setAccessibleName(caption->text());
-    }
-
-    // Keyboard focus order; labels and the frame take no focus.
-    QWidget *order[] = {Текст1,    Текст2,      Текст3,      x1,          x2,
-                        Проверка1, SkinButton1, SkinButton2, SkinButton3, Проверка2};
-    for (std::size_t i = 1; i < std::size(order); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
-    Текст1->setFocus();
+    // Each box and check box is explained by the label beside or above it.
+    nameByLabels({{Текст1, Метка2},
+                  {Текст2, Метка3},
+                  {Текст3, Метка4},
+                  {x1, Метка5},
+                  {x2, Метка6},
+                  {Проверка1, Метка7},
+                  {Проверка2, Метка9}});
+    // Labels and the frame take no focus.
+    setFocusOrder(
+        {Текст1, Текст2, Текст3, x1, x2, Проверка1, SkinButton1, SkinButton2, SkinButton3, Проверка2});
 }
 
 void for1::connectHandlers()
@@ -214,8 +166,7 @@ void for1::connectHandlers()
     QObject::connect(SkinButton1, &QPushButton::clicked, SkinButton1, [this] { SkinButton1_Click(); });
     QObject::connect(SkinButton2, &QPushButton::clicked, SkinButton2, [this] { SkinButton2_Click(); });
     QObject::connect(SkinButton3, &QPushButton::clicked, SkinButton3, [this] { SkinButton3_Click(); });
-    QObject::connect(Часы1, &QTimer::timeout, Часы1, [this] { Часы1_Timer(); });
-    QObject::connect(Проверка2, &QCheckBox::stateChanged, Часы1, [this] { Часы1->start(0); });
+    QObject::connect(Проверка2, &QCheckBox::stateChanged, Часы1, [this] { m_clock->tickNow(); });
     QObject::connect(а, &QAction::triggered, menuBar, [this] { а_Click(); });
     QObject::connect(ыы, &QAction::triggered, menuBar, [this] { ыы_Click(); });
     QObject::connect(abo, &QAction::triggered, menuBar, [this] { abo_Click(); });
@@ -227,24 +178,24 @@ void for1::Текст_Change(QLineEdit *box)
         setBoxText(box, QString());
 }
 
+// The roots' boxes are always among the boxes blanked.
 void for1::blank(std::initializer_list<QLineEdit *> boxes)
 {
     for (QLineEdit *box : boxes)
         if (box)
             setBoxText(box, QString());
-    announceRoots();
+    announceRoots(QString(), QString());
 }
 
-// A screen reader speaks the roots as the boxes show them. Blank boxes
-// announce nothing: a refusal's box is spoken by itself, and Clear empties
-// what the user can see is empty.
-void for1::announceRoots()
+// A screen reader speaks the roots shown, captioned as their labels caption
+// them. Blank roots announce nothing: a refusal's box is spoken by itself,
+// and Clear empties what the user can see is empty.
+void for1::announceRoots(const QString &root1, const QString &root2)
 {
     if (!rootsAnnouncement)
         return;
-    const bool shown = !x1->text().isEmpty() || !x2->text().isEmpty();
-    rootsAnnouncement->announce(
-        shown ? Метка5->text().trimmed() + x1->text() + u' ' + Метка6->text() + x2->text() : QString());
+    const bool shown = !root1.isEmpty() || !root2.isEmpty();
+    rootsAnnouncement->announce(shown ? u"X1="_s + root1 + u" X2="_s + root2 : QString());
 }
 
 void for1::SkinButton1_Click()
@@ -267,7 +218,7 @@ void for1::SkinButton1_Click()
     case SolveOutcome::RealRoots:
         setBoxText(x1, result.x1);
         setBoxText(x2, result.x2);
-        announceRoots();
+        announceRoots(result.x1, result.x2);
         // The record holds what was solved and shown; a failed append is
         // silent: the roots stay shown.
         program().log().append(typed, result);
@@ -290,18 +241,17 @@ void for1::SkinButton3_Click()
     QApplication::restoreOverrideCursor();
 }
 
-// The caption can change only at a second boundary of the clock or when
-// Проверка2 changes, so the timer is armed for exactly those moments instead
-// of polling: idle with the clock off, the program does not wake at all.
+// The clock's caption: the time while Проверка2 is checked, nothing
+// otherwise.
 void for1::Часы1_Timer()
 {
     if (Проверка2->checkState() != Qt::Unchecked) {
         const QTime now = program().now();
         Метка8->setText(longTimeText(now, program().locale()));
-        Часы1->start(1000 - now.msec() + kBoundarySlackMs);
+        m_clock->nextSecond(now);
     } else {
         Метка8->setText(QString());
-        Часы1->stop();
+        m_clock->stop();
     }
 }
 

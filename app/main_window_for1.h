@@ -7,6 +7,7 @@
 
 #include "app/window_object.h"
 #include "ui/screen_reader.h"
+#include "ui/second_clock.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -16,6 +17,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <optional>
 
 namespace zorkun {
 
@@ -56,9 +58,10 @@ private:
     void createControls(QWidget *client);
     void connectHandlers();
     void blank(std::initializer_list<QLineEdit *> boxes);
-    void announceRoots();
+    void announceRoots(const QString &root1, const QString &root2);
 
     Program &m_program;
+    std::optional<ui::SecondClock> m_clock;
 };
 
 } // namespace zorkun
