@@ -98,7 +98,7 @@ void b::setShownText(const QByteArray &bytes)
 }
 
 // The log's items onto the collected text, each as it is cut from the log's
-// text: no list of them is ever held, which on a big log would be as large
+// bytes: no list of them is ever held, which on a big log would be as large
 // as the text itself. False when the reading failed; the items read before
 // a failure stay collected for the next showing. Which bytes were read is
 // kept for Да and Нет.
@@ -113,8 +113,8 @@ bool b::collectLog()
         m_collected.reserve(m_collected.size() + 2 * size + 2);
     LogExtent consumed;
     const bool ok = program().log().readAll(
-        [this](QStringView item) {
-            appendAnsi(m_collected, item);
+        [this](QByteArrayView item) {
+            m_collected += item;
             m_collected += "\r\n";
         },
         consumed, kMaxLogBytes);

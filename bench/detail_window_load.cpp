@@ -1,6 +1,7 @@
 // Window b on big logs, one case a process so that each peak of memory is its
-// own: the time of the Detailed solution command until b is shown, and the
-// peak resident memory above what the process held before it. Of window b
+// own: the time of the Detailed solution command, clicked in the shown main
+// window, until b is shown, and the peak resident memory above what the
+// process held before it. Of window b
 // also the collected text (UTF-16) and the resident memory above the same
 // start after b is closed again.
 //   window N   a log of N records (half of each kind)
@@ -22,6 +23,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFontDatabase>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 
@@ -92,6 +94,10 @@ void showWindow(const QString &path, const char *what)
 {
     Program program(path);
     for1 &main = program.main();
+    // The command is a click in the shown main window, whose first showing
+    // has loaded the font database.
+    main.Show();
+    QCoreApplication::processEvents();
     const long base = resetPeakKiB();
     QElapsedTimer timer;
     timer.start();
@@ -109,6 +115,9 @@ void showWindow(const QString &path, const char *what)
 
 void showBare(const QString &text, const char *what)
 {
+    // The font database, which a program has loaded by its first window:
+    // not the box's cost.
+    [[maybe_unused]] const QStringList families = QFontDatabase::families();
     const long base = resetPeakKiB();
     QElapsedTimer timer;
     timer.start();

@@ -2,8 +2,9 @@
 // and cut into items. No crash, no hang, time linear in the input (a run
 // with -timeout and a large -max_len finds a quadratic path). Properties:
 //   - SolutionLog::readAll() on a file holding the bytes gives what
-//     splitLogItems() gives on the decoded text, and so does cutting the
-//     text in pieces of 1 to 16 characters (the first byte chooses);
+//     splitLogItems() gives on the decoded text, its readAll() of the bytes
+//     gives those items' bytes, and cutting the text in pieces of 1 to 16
+//     characters (the first byte chooses) gives them too;
 //   - for inputs up to 4 KiB, the result is that of a second formulation of
 //     the rules, one regular expression per item: blanks, then either a
 //     quoted item (a double quote, anything but a double quote, a double
@@ -77,6 +78,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     if (zorkun::SolutionLog(logPath()).readAll() != items)
         fail("readAll() differs from splitLogItems()");
+    zorkun::LogItems ofBytes;
+    zorkun::LogExtent extent;
+    ofBytes.ok = zorkun::SolutionLog(logPath()).readAll(
+        [&ofBytes](QByteArrayView item) { ofBytes.items.append(zorkun::decodeAnsi(item)); }, extent);
+    if (ofBytes != items)
+        fail("readAll() of the bytes differs from splitLogItems()");
 
     if (size > 0) {
         const qsizetype piece = 1 + data[0] % 16;

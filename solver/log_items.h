@@ -6,6 +6,7 @@
 // up to the next delimiter is dropped. An unclosed quote is a read error.
 #pragma once
 
+#include <QByteArrayView>
 #include <QStringList>
 #include <QStringView>
 #include <functional>
@@ -26,6 +27,12 @@ using LogItemSink = std::function<void(QStringView item)>;
 // rest, with the next piece after it, cuts on as the whole text would. With
 // last (the text goes to the end), all of it; -1 on an unclosed quote.
 [[nodiscard]] qsizetype cutLogItemsPrefix(QStringView text, bool last, const LogItemSink &sink);
+
+// The same on the log's own bytes, each item as its bytes. Its code page
+// has the delimiters, blanks and quote where ASCII has them, and maps every
+// byte to one character: the items are those of the decoded text, encoded.
+using LogByteSink = std::function<void(QByteArrayView item)>;
+[[nodiscard]] qsizetype cutLogItemsPrefix(QByteArrayView text, bool last, const LogByteSink &sink);
 
 struct LogItems {
     QStringList items; // in file order; on error, the items before it

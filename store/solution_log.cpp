@@ -143,7 +143,32 @@ bool SolutionLog::append(const Coefficients &coefficients, const SolveResult &re
     return true;
 }
 
+namespace {
+
+void appendPiece(QString &text, const QByteArray &bytes)
+{
+    text += decodeAnsi(bytes);
+}
+
+void appendPiece(QByteArray &text, const QByteArray &bytes)
+{
+    text += bytes;
+}
+
+} // namespace
+
 bool SolutionLog::readAll(const LogItemSink &sink, LogExtent &consumed, qint64 maxBytes) const
+{
+    return readPieces<QString>(sink, consumed, maxBytes);
+}
+
+bool SolutionLog::readAll(const LogByteSink &sink, LogExtent &consumed, qint64 maxBytes) const
+{
+    return readPieces<QByteArray>(sink, consumed, maxBytes);
+}
+
+template <typename Text, typename Sink>
+bool SolutionLog::readPieces(const Sink &sink, LogExtent &consumed, qint64 maxBytes) const
 {
     if (m_path.isEmpty() || !isOwnFolder(folder()))
         return false;
@@ -158,7 +183,7 @@ bool SolutionLog::readAll(const LogItemSink &sink, LogExtent &consumed, qint64 m
     // The text not yet cut (an item that goes on into the next piece) waits
     // for it; while none is cut, the pieces grow, so that a very long item
     // is not searched again for every piece.
-    QString text;
+    Text text;
     std::size_t hash = 0;
     qint64 piece = kReadPiece;
     QByteArray bytes;
@@ -167,7 +192,7 @@ bool SolutionLog::readAll(const LogItemSink &sink, LogExtent &consumed, qint64 m
             return false;
         left -= bytes.size();
         hash = hashOf(bytes, hash);
-        text += decodeAnsi(bytes);
+        appendPiece(text, bytes);
         const qsizetype taken = cutLogItemsPrefix(text, left == 0, sink);
         if (taken < 0) {
             consumed = extentOf(info, generation, info.st_size, hash);
