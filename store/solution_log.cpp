@@ -74,7 +74,7 @@ std::optional<std::size_t> hashOfNext(int fd, qint64 count)
         const qint64 wanted = std::min(kHashBlock, left);
         if (!readBytes(fd, wanted, block) || block.size() != wanted)
             return std::nullopt;
-        hash = qHash(block, hash);
+        hash = hashOf(block, hash);
     }
     return hash;
 }

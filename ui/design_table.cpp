@@ -90,11 +90,11 @@ void nameByLabels(std::initializer_list<std::pair<QWidget *, QLabel *>> explaine
 
 void setFocusOrder(std::initializer_list<QWidget *> order)
 {
-    const auto *previous = order.begin();
-    for (const auto *next = previous + 1; next != order.end(); previous = next++)
-        QWidget::setTabOrder(*previous, *next);
-    if (order.size() != 0)
-        (*order.begin())->setFocus();
+    if (order.size() == 0)
+        return;
+    for (const auto *next = order.begin() + 1; next != order.end(); ++next)
+        QWidget::setTabOrder(next[-1], *next);
+    (*order.begin())->setFocus();
 }
 
 } // namespace zorkun::ui

@@ -55,7 +55,7 @@ public:
         if (listedSizes().availableSizes().contains(size))
             return listedSizes().pixmap(size, 1.0, mode, state);
         if (size.width() == size.height() && programIconSizes().contains(size.width())) {
-            if (m_large.isNull() || !m_large.availableSizes().contains(size))
+            if (!m_large.availableSizes().contains(size))
                 m_large.addPixmap(readPicture(shippedPath(size.width())));
             return m_large.pixmap(size, 1.0, mode, state);
         }
