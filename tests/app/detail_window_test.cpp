@@ -84,9 +84,7 @@ protected:
     void writeLog(const QByteArray &bytes)
     {
         ASSERT_TRUE(QDir().mkpath(QFileInfo(logPath).absolutePath()));
-        QFile file(logPath);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_EQ(file.write(bytes), bytes.size());
+        ASSERT_TRUE(test::writeFile(logPath, bytes));
     }
     void solved(const test::WorkedExample &e)
     {

@@ -47,12 +47,7 @@ const Equation &kComplex = test::kComplexRoots;
 using test::recordInLog;
 
 using test::bytesOf;
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
+using test::writeFile;
 
 // Every entry below a folder with its size and its bytes' hash: shows any
 // file written, changed or left behind. The log's generation file, which a

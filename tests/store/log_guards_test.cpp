@@ -45,9 +45,7 @@ protected:
     static QByteArray contents(const QString &path) { return test::bytesOf(path).value_or("(none)"); }
     static void write(const QString &path, const QByteArray &bytes)
     {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ASSERT_EQ(file.write(bytes), bytes.size());
+        ASSERT_TRUE(test::writeFile(path, bytes));
     }
 
     const QByteArray m_real = test::recordInLog(kRealRoots);

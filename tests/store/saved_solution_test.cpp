@@ -29,9 +29,7 @@ protected:
     static QByteArray contents(const QString &file) { return test::bytesOf(file).value_or("<unreadable>"); }
     static void write(const QString &file, const QByteArray &bytes)
     {
-        QFile f(file);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        ASSERT_EQ(f.write(bytes), bytes.size());
+        ASSERT_TRUE(test::writeFile(file, bytes));
     }
     // Every entry below the folder, with its size, so a stray temporary file
     // or a changed file shows.

@@ -159,11 +159,7 @@ TEST_F(SharedLog, ReadingAndDeletingWhileTheOtherCopyAppendsShowsEveryRecordOnce
 TEST_F(SharedLog, ACutBackNeverTakesTheOtherCopysRecords)
 {
     const QByteArray start = QByteArray(8192, 'x') + "\r\n";
-    {
-        QFile file(logPath());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_EQ(file.write(start), start.size());
-    }
+    ASSERT_TRUE(test::writeFile(logPath(), start));
     OtherCopy failing([this] {
         test::FileSizeLimit limit(4096);
         SolutionLog log(logPath());

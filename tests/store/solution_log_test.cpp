@@ -131,9 +131,7 @@ protected:
     static void write(const QString &path, const QByteArray &bytes)
     {
         QDir().mkpath(QFileInfo(path).absolutePath());
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_EQ(file.write(bytes), bytes.size());
+        ASSERT_TRUE(test::writeFile(path, bytes));
     }
 
     const QByteArray m_real = test::recordInLog(kRealRoots);

@@ -1,5 +1,6 @@
-// What the tests look at on disk: the bytes of a file, and every entry below
-// a folder, so that any file written, changed or left behind shows.
+// What the tests read and write on disk: the bytes of a file, a file written
+// whole, and every entry below a folder, so that any file written, changed or
+// left behind shows.
 #pragma once
 
 #include <QByteArray>
@@ -23,6 +24,14 @@ inline std::optional<QByteArray> bytesOf(const QString &path)
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     return file.readAll();
+}
+
+// Writes bytes as the whole content of the file at path; false when it
+// cannot be opened or written whole.
+[[nodiscard]] inline bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 // What an entry of a listing tells besides its path: its size (-1 for
