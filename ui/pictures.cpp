@@ -1,7 +1,10 @@
 #include "ui/pictures.h"
 
+#include "ui/window_icon_pixels.h"
+
 #include <QFile>
 #include <QIconEngine>
+#include <QImage>
 #include <QImageReader>
 #include <QPainter>
 #include <optional>
@@ -30,14 +33,17 @@ QString shippedPath(int size)
     return QStringLiteral(":/icons/zorkun-%1.png").arg(size);
 }
 
-// The sizes a window hands to the window manager, decoded once for every
-// window of the run.
+// The sizes a window hands to the window manager, made once for every
+// window of the run from the pixels decoded at build time.
 const QIcon &listedSizes()
 {
     static const QIcon icon = [] {
         QIcon listed;
-        for (const int size : windowIconSizes())
-            listed.addPixmap(readPicture(shippedPath(size)));
+        for (const IconPixels &pixels : windowIconPixels()) {
+            const QImage image(reinterpret_cast<const uchar *>(pixels.argb), pixels.size, pixels.size,
+                               pixels.size * 4, QImage::Format_ARGB32);
+            listed.addPixmap(QPixmap::fromImage(image));
+        }
         return listed;
     }();
     return icon;
