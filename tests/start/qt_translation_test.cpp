@@ -5,6 +5,7 @@
 
 #include <QAbstractFileIconProvider>
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -16,6 +17,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <thread>
+#include <vector>
 
 namespace zorkun {
 namespace {
@@ -60,6 +63,25 @@ TEST(QtTranslation, QtsTextsAreRussianAndAMissingFileLeavesThemEnglish)
     EXPECT_EQ(dialog.labelText(QFileDialog::Reject), QStringLiteral("Отмена"));
     EXPECT_TRUE(QCoreApplication::translate("QFileDialog", "%1 already exists.\nDo you want to replace it?")
                     .contains(QStringLiteral("уже существует")));
+}
+
+// qtbase_ru is read when one of its texts is first asked, and Qt may ask
+// from several threads at once: each gets the Russian text.
+TEST(QtTranslation, QtsTextsAreRussianWhenFirstAskedFromThreadsAtOnce)
+{
+    ASSERT_TRUE(installQtTranslation());
+    std::vector<QString> texts(4);
+    std::vector<std::thread> threads;
+    for (QString &text : texts)
+        threads.emplace_back([&text] { text = QCoreApplication::translate("QPlatformTheme", "Cancel"); });
+    for (std::thread &thread : threads)
+        thread.join();
+    for (const QString &text : texts)
+        EXPECT_EQ(text, QStringLiteral("Отмена"));
+
+    QDialogButtonBox box(QDialogButtonBox::Cancel | QDialogButtonBox::Ok);
+    EXPECT_EQ(box.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Отмена"));
+    EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
 }
 
 // What qtbase_ru lacks comes from the program's own catalogue: the Type

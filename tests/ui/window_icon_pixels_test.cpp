@@ -1,0 +1,29 @@
+// The icon's window sizes, decoded at build time, are the shipped PNGs'
+// pixels exactly, at every size a window lists and in its order.
+#include "ui/pictures.h"
+#include "ui/window_icon_pixels.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+
+namespace zorkun::ui {
+namespace {
+
+TEST(WindowIconPixels, AreTheShippedPngsDecoded)
+{
+    QList<int> sizes;
+    for (const IconPixels &pixels : windowIconPixels()) {
+        SCOPED_TRACE(pixels.size);
+        sizes << pixels.size;
+        const QImage png = QImage(QStringLiteral(":/icons/zorkun-%1.png").arg(pixels.size))
+                               .convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(png.size(), QSize(pixels.size, pixels.size));
+        const QImage compiled(reinterpret_cast<const uchar *>(pixels.argb), pixels.size, pixels.size,
+                              qsizetype{pixels.size} * 4, QImage::Format_ARGB32);
+        EXPECT_TRUE(compiled == png);
+    }
+    EXPECT_EQ(sizes, windowIconSizes());
+}
+
+} // namespace
+} // namespace zorkun::ui
