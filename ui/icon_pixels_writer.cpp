@@ -23,7 +23,7 @@ int main(int argc, char **argv)
     QStringList entries;
     for (int i = 2; i < argc; ++i) {
         QImageReader reader(QString::fromLocal8Bit(argv[i]), "png");
-        const QImage image = reader.read().convertToFormat(QImage::Format_ARGB32);
+        const QImage image = reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
         if (image.isNull() || image.width() != image.height()) {
             std::fprintf(stderr, "%s: not a square PNG\n", argv[i]);
             return 1;

@@ -41,7 +41,7 @@ const QIcon &listedSizes()
         QIcon listed;
         for (const IconPixels &pixels : windowIconPixels()) {
             const QImage image(reinterpret_cast<const uchar *>(pixels.argb), pixels.size, pixels.size,
-                               qsizetype{pixels.size} * 4, QImage::Format_ARGB32);
+                               qsizetype{pixels.size} * 4, QImage::Format_ARGB32_Premultiplied);
             listed.addPixmap(QPixmap::fromImage(image));
         }
         return listed;
