@@ -1,13 +1,49 @@
 #include "ui/fonts.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QHash>
 #include <QStringList>
 
 namespace zorkun::ui {
 
+namespace {
+
+// For each design face the desktop lacks: the first of its substitutes the
+// desktop has. Filled once at start-up, read only after.
+QHash<QString, QString> &drawnFamilies()
+{
+    static QHash<QString, QString> families;
+    return families;
+}
+
+// A face the desktop lacks is asked of Qt under the substitute that draws it.
+// Asked under its own name, it costs, for each face and each script, a
+// fontconfig sort of every installed font for the face's fallbacks, made
+// before Qt turns to the substitutes: a millisecond or more each; and with the
+// other substitutes listed after it, one more sort each for the substitute's
+// own fallbacks, made at once. Asked alone, the substitute's fallbacks (on
+// Debian: Nimbus Sans, then DejaVu Sans, as the substitutes list them) are
+// sorted only when a character it lacks is first drawn, which no text of the
+// windows holds.
+void substitute(const QString &face, const QStringList &substitutes)
+{
+    QFont::insertSubstitutions(face, substitutes);
+    if (QFontDatabase::hasFamily(face))
+        return;
+    for (qsizetype i = 0; i < substitutes.size(); ++i)
+        if (QFontDatabase::hasFamily(substitutes[i])) {
+            drawnFamilies().insert(face, substitutes[i]);
+            return;
+        }
+}
+
+} // namespace
+
 QFont designFont(const QString &face, qreal points, int style)
 {
-    QFont font(face);
+    const auto drawn = drawnFamilies().constFind(face);
+    QFont font = drawn == drawnFamilies().cend() ? QFont(face) : QFont(*drawn);
     font.setPointSizeF(points);
     font.setBold((style & kBold) != 0);
     font.setItalic((style & kItalic) != 0);
@@ -28,15 +64,14 @@ void installDesignFonts()
     // do on Windows (Nimbus Sans would need 30).
     const QStringList sans{QStringLiteral("Liberation Sans"), QStringLiteral("Nimbus Sans"),
                            QStringLiteral("DejaVu Sans")};
-    QFont::insertSubstitutions(QStringLiteral("Tahoma"), sans);
-    QFont::insertSubstitutions(QStringLiteral("Verdana"), {QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), sans);
-    QFont::insertSubstitutions(QStringLiteral("@Arial Unicode MS"), sans);
-    QFont::insertSubstitutions(
+    substitute(QStringLiteral("Tahoma"), sans);
+    substitute(QStringLiteral("Verdana"), {QStringLiteral("DejaVu Sans")});
+    substitute(QStringLiteral("MS Sans Serif"), sans);
+    substitute(QStringLiteral("@Arial Unicode MS"), sans);
+    substitute(
         QStringLiteral("Times New Roman"),
         {QStringLiteral("Liberation Serif"), QStringLiteral("Nimbus Roman"), QStringLiteral("DejaVu Serif")});
-    QFont::insertSubstitutions(QStringLiteral("Palatino Linotype"),
-                               {QStringLiteral("P052"), QStringLiteral("DejaVu Serif")});
+    substitute(QStringLiteral("Palatino Linotype"), {QStringLiteral("P052"), QStringLiteral("DejaVu Serif")});
     QApplication::setFont(windowDefaultFont());
 }
 

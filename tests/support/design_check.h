@@ -1,9 +1,10 @@
 // Checks a window against its design: each control found by its design name
-// at its place in pixels, shown or hidden, with its caption; fonts by face,
-// size and style; the fixed frame of the program's dialog-like windows.
+// at its place in pixels, shown or hidden, with its caption; fonts by the
+// face they draw with, size and style; the fixed frame of the program's dialog-like windows.
 #pragma once
 
 #include <QAbstractButton>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -66,7 +67,13 @@ inline void expectFonts(const QWidget *window, std::initializer_list<DesignFont>
         const auto *control = window->findChild<QWidget *>(name);
         ASSERT_NE(control, nullptr) << name.toStdString();
         const QFont font = control->font();
-        EXPECT_EQ(font.family(), QString::fromUtf16(f.family)) << name.toStdString();
+        // The design's face where the desktop has it, else the very
+        // substitute Qt finds for that face.
+        QFont face(QString::fromUtf16(f.family));
+        face.setPointSizeF(f.points);
+        face.setBold(f.bold);
+        face.setItalic(f.italic);
+        EXPECT_EQ(QFontInfo(font).family(), QFontInfo(face).family()) << name.toStdString();
         EXPECT_DOUBLE_EQ(font.pointSizeF(), f.points) << name.toStdString();
         EXPECT_EQ(font.bold(), f.bold) << name.toStdString();
         EXPECT_EQ(font.italic(), f.italic) << name.toStdString();
