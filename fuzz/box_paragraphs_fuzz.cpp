@@ -2,12 +2,14 @@
 // Windows-1251 as the log is: no crash, no hang, time linear in the input.
 // Properties:
 //   - no line of a paragraph is longer than BoxParagraphs::kMaxLine, no
-//     paragraph has more than kLinesPerParagraph lines, and the paragraphs
-//     marked as continuing a line follow one cut at kMaxLine;
+//     paragraph has more than kLinesPerParagraph lines (the first
+//     kHeadParagraphs, kHeadLines), and the paragraphs marked as continuing
+//     a line follow one cut at kMaxLine;
 //   - the paragraphs given back whole, as a copy of everything gives them,
 //     are the text with each of its line ends (CR LF, CR, LF) as '\n';
 //   - the text laid out in pieces (1 to 64 characters, the first byte
-//     chooses) gives the same paragraphs as laid out whole.
+//     chooses), and its bytes laid out in the same pieces through the code
+//     page's table, give the same paragraphs as laid out whole.
 #include "store/codepage.h"
 #include "ui/box_paragraphs.h"
 
@@ -43,7 +45,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (qsizetype number = 0; number < paragraphs.size(); ++number) {
         const QStringView paragraph = paragraphs[number];
         const QList<QStringView> lines = paragraph.split(QChar::LineSeparator);
-        if (lines.size() > BoxParagraphs::kLinesPerParagraph)
+        if (lines.size() > (number < BoxParagraphs::kHeadParagraphs ? BoxParagraphs::kHeadLines
+                                                                    : BoxParagraphs::kLinesPerParagraph))
             fail("a paragraph with too many lines");
         for (const QStringView line : lines)
             if (line.size() > BoxParagraphs::kMaxLine)
@@ -69,5 +72,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         layout.add(QStringView(text).sliced(at, std::min(piece, text.size() - at)), inPieces);
     if (inPieces.text != whole.text || inPieces.continuations != whole.continuations)
         fail("the text laid out in pieces differs");
+
+    const QByteArrayView bytes(data, static_cast<qsizetype>(size));
+    zorkun::ui::ParagraphLayout byteLayout;
+    BoxParagraphs ofBytes;
+    for (qsizetype at = 0; at < bytes.size(); at += piece)
+        byteLayout.add(bytes.sliced(at, std::min(piece, bytes.size() - at)), *zorkun::ansiCharacters(),
+                       ofBytes);
+    if (ofBytes.text != whole.text || ofBytes.continuations != whole.continuations)
+        fail("the bytes laid out through the table differ");
     return 0;
 }

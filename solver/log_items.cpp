@@ -1,5 +1,7 @@
 #include "solver/log_items.h"
 
+#include <cstring>
+
 namespace zorkun {
 
 namespace {
@@ -9,9 +11,10 @@ bool isBlank(char16_t ch)
     return ch == u' ' || ch == u'\t';
 }
 
+// Most characters are above the comma: one comparison for them.
 bool isDelimiter(char16_t ch)
 {
-    return ch == u',' || ch == u'\r' || ch == u'\n';
+    return ch <= u',' && (ch == u',' || ch == u'\r' || ch == u'\n');
 }
 
 char16_t at(QStringView text, qsizetype i)
@@ -84,9 +87,25 @@ qsizetype cutLogItemsPrefix(QStringView text, bool last, const LogItemSink &sink
     return cutPrefix(text, last, sink);
 }
 
-qsizetype cutLogItemsPrefix(QByteArrayView text, bool last, const LogByteSink &sink)
+// Written in place, in room made first for the most the items can take: an
+// item with its CR LF takes at most twice the bytes it was cut from with its
+// delimiter (an empty one of a comma, two for one), and only the last one
+// has no delimiter.
+qsizetype appendLogItemLines(QByteArrayView text, bool last, QByteArray &lines)
 {
-    return cutPrefix(text, last, sink);
+    const qsizetype before = lines.size();
+    lines.resize(before + 2 * text.size() + 2);
+    char *const start = lines.data();
+    char *to = start + before;
+    const qsizetype taken = cutPrefix(text, last, [&to](QByteArrayView item) {
+        if (!item.isEmpty())
+            std::memcpy(to, item.data(), item.size());
+        to += item.size();
+        *to++ = '\r';
+        *to++ = '\n';
+    });
+    lines.truncate(to - start);
+    return taken;
 }
 
 bool cutLogItems(QStringView text, const LogItemSink &sink)

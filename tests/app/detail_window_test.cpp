@@ -247,8 +247,10 @@ TEST_F(DetailWindowTest, TextBoxIsReadOnlyAndCopiesWhatItShows)
     EXPECT_EQ(QApplication::clipboard()->text(), asDisplayed(kRealShown));
 
     // The long last item wraps at the box's width: no line runs past it.
-    const QTextBlock record = w.Текст1->document()->firstBlock();
-    ASSERT_TRUE(record.text().contains(u"x2=-b"));
+    QTextBlock record = w.Текст1->document()->firstBlock();
+    while (record.isValid() && !record.text().contains(u"x2=-b"))
+        record = record.next();
+    ASSERT_TRUE(record.isValid());
     const qsizetype lines = record.text().count(QChar::LineSeparator) + 1;
     const qreal lineHeight = QFontMetricsF(w.Текст1->font()).lineSpacing();
     EXPECT_GT(w.Текст1->document()->documentLayout()->blockBoundingRect(record).height(),
@@ -268,7 +270,8 @@ TEST_F(DetailWindowTest, TheCaretAndACopyGoLineByLineThroughManyLines)
     writeLog(log);
     b &w = showDetail();
     ASSERT_EQ(w.shownText(), expected);
-    EXPECT_EQ(w.Текст1->document()->blockCount(), 3) << "64 lines a paragraph, 151 lines in all";
+    EXPECT_EQ(w.Текст1->document()->blockCount(), 18)
+        << "16 paragraphs of 4 lines, then 64 lines a paragraph: 151 lines in all";
     EXPECT_EQ(w.Текст1->toPlainText(), asDisplayed(expected));
 
     // The line the caret is on, and where in it.
