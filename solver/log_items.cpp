@@ -1,5 +1,6 @@
 #include "solver/log_items.h"
 
+#include <cstdint>
 #include <cstring>
 
 namespace zorkun {
@@ -25,6 +26,38 @@ char16_t at(QStringView text, qsizetype i)
 char16_t at(QByteArrayView text, qsizetype i)
 {
     return static_cast<unsigned char>(text[i]);
+}
+
+// Where the item from i ends: its delimiter, or the text's end.
+qsizetype delimiterFrom(QStringView text, qsizetype i)
+{
+    while (i < text.size() && !isDelimiter(at(text, i)))
+        ++i;
+    return i;
+}
+
+// A word of eight bytes has a zero byte when this is not 0.
+constexpr std::uint64_t zeroByteIn(std::uint64_t word)
+{
+    constexpr std::uint64_t ones = 0x0101010101010101U;
+    return (word - ones) & ~word & (ones << 7);
+}
+
+// The log's items are long and most of their bytes no delimiter: eight bytes
+// a step until a step holds one.
+qsizetype delimiterFrom(QByteArrayView text, qsizetype i)
+{
+    constexpr std::uint64_t ones = 0x0101010101010101U;
+    const qsizetype n = text.size();
+    for (std::uint64_t word = 0; n - i >= 8; i += 8) {
+        std::memcpy(&word, text.data() + i, 8);
+        if (zeroByteIn(word ^ (ones * ',')) | zeroByteIn(word ^ (ones * '\r'))
+            | zeroByteIn(word ^ (ones * '\n')))
+            break;
+    }
+    while (i < n && !isDelimiter(at(text, i)))
+        ++i;
+    return i;
 }
 
 qsizetype quoteFrom(QStringView text, qsizetype from)
@@ -59,8 +92,7 @@ qsizetype cutPrefix(View text, bool last, const Sink &sink)
             while (i < n && !isDelimiter(at(text, i)))
                 ++i; // dropped: what follows the closing quote
         } else {
-            while (i < n && !isDelimiter(at(text, i)))
-                ++i;
+            i = delimiterFrom(text, i);
             to = i;
             while (to > from && isBlank(at(text, to - 1)))
                 --to;
