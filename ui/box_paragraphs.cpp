@@ -78,9 +78,8 @@ void ParagraphLayout::addFrom(View piece, Copy copy, BoxParagraphs &out)
                 continue;
             }
             m_afterCr = cr;
-            const int most = m_paragraph < BoxParagraphs::kHeadParagraphs ? BoxParagraphs::kHeadLines
-                                                                          : BoxParagraphs::kLinesPerParagraph;
-            if (m_lines == most) {
+            const bool shortOnes = m_paragraph < BoxParagraphs::kHeadParagraphs || m_done + i >= m_tailFrom;
+            if (m_lines >= (shortOnes ? BoxParagraphs::kHeadLines : BoxParagraphs::kLinesPerParagraph)) {
                 *to++ = u'\n';
                 ++m_paragraph;
                 m_lines = 1;
@@ -105,6 +104,7 @@ void ParagraphLayout::addFrom(View piece, Copy copy, BoxParagraphs &out)
         i = stop;
     }
     out.text.truncate(to - start);
+    m_done += n;
 }
 
 void ParagraphLayout::add(QStringView piece, BoxParagraphs &out)
@@ -127,7 +127,7 @@ void ParagraphLayout::add(QByteArrayView piece, const ByteCharacters &characters
 BoxParagraphs layOutParagraphs(QStringView text)
 {
     BoxParagraphs out;
-    ParagraphLayout().add(text, out);
+    ParagraphLayout(text.size()).add(text, out);
     return out;
 }
 

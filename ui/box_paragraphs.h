@@ -4,8 +4,9 @@
 // the square of its length when it wraps. So the text's lines go into
 // paragraphs of up to kLinesPerParagraph lines, parted by line separators
 // (U+2028), which the box draws and moves the caret over as line breaks (the
-// first kHeadParagraphs of only kHeadLines: the box lays out those it shows
-// first, and some screens of text after them, before it is first drawn); and
+// first kHeadParagraphs, and those in the last kTail characters, of only
+// kHeadLines: before the box is first drawn it lays out the paragraphs it
+// shows, some screens of text after them, and a screen's worth at the end); and
 // a line longer than kMaxLine characters is cut into several paragraphs,
 // each of the later ones marked as continuing the line before.
 //
@@ -26,6 +27,7 @@ struct BoxParagraphs {
     static constexpr int kLinesPerParagraph = 64;
     static constexpr int kHeadParagraphs = 16;
     static constexpr int kHeadLines = 4;
+    static constexpr qsizetype kTail = 4096;
 
     // The document's text: paragraphs ended by '\n', lines inside a paragraph
     // by U+2028.
@@ -43,6 +45,9 @@ using ByteCharacters = std::array<char16_t, 256>;
 // their whole text would.
 class ParagraphLayout {
 public:
+    // For a text of length characters in all.
+    explicit ParagraphLayout(qsizetype length) : m_tailFrom(length - BoxParagraphs::kTail) {}
+
     void add(QStringView piece, BoxParagraphs &out);
     // The same for a piece in a single-byte code page, decoded as it is laid
     // out: one that has CR and LF at their ASCII bytes, and no other byte
@@ -53,6 +58,8 @@ private:
     template <typename View, typename Copy>
     void addFrom(View piece, Copy copy, BoxParagraphs &out);
 
+    qsizetype m_tailFrom; // where the text's short paragraphs at the end begin
+    qsizetype m_done = 0; // characters of the text before the piece
     int m_paragraph = 0;
     int m_lines = 1;         // lines in the current paragraph
     qsizetype m_lineRun = 0; // characters of the current line in it

@@ -47,7 +47,7 @@ void LongLineTextBox::fill(qsizetype length, const PieceLayout &lay)
     setTextCursor(caret);
     QTextCursor end(doc);
     end.beginEditBlock();
-    ParagraphLayout layout;
+    ParagraphLayout layout(length);
     BoxParagraphs paragraphs;
     for (qsizetype at = 0; at < length; at += kPiece) {
         paragraphs.text.clear();
