@@ -92,9 +92,10 @@ std::unique_ptr<QWidget> b::create()
 void b::setShownText(const QByteArray &bytes)
 {
     m_shown = bytes;
-    Текст1->setText(m_shown.size(), [this](qsizetype at, qsizetype count) {
-        return decodeAnsi(QByteArrayView(m_shown).sliced(at, count));
-    });
+    if (const auto *characters = ansiCharacters())
+        Текст1->setText(m_shown, *characters);
+    else
+        Текст1->setText(QStringView()); // nothing decodes
 }
 
 // The log's items onto the collected text, each as it is cut from the log's
@@ -112,12 +113,7 @@ bool b::collectLog()
     if (size <= kMaxLogBytes)
         m_collected.reserve(m_collected.size() + 2 * size + 2);
     LogExtent consumed;
-    const bool ok = program().log().readAll(
-        [this](QByteArrayView item) {
-            m_collected += item;
-            m_collected += "\r\n";
-        },
-        consumed, kMaxLogBytes);
+    const bool ok = program().log().readAllLines(m_collected, consumed, kMaxLogBytes);
     m_collected.squeeze();
     if (ok)
         m_read = consumed;

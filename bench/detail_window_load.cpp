@@ -89,6 +89,16 @@ void report(const char *what, double ms, long baseKiB)
     std::printf("%-52s %9.1f ms  peak +%6.1f MB\n", what, ms, megabytes(statusKiB("VmHWM:") - baseKiB));
 }
 
+// The timed part: the command and the events until b is shown. A function
+// of its own, so that a profile can take it alone
+// (valgrind --tool=callgrind
+// --toggle-collect='(anonymous namespace)::clickDetailedSolution(zorkun::for1&)').
+[[gnu::noinline]] void clickDetailedSolution(for1 &main)
+{
+    main.SkinButton3_Click();
+    QCoreApplication::processEvents();
+}
+
 // The Detailed solution command of a fresh main window, until b is shown.
 void showWindow(const QString &path, const char *what)
 {
@@ -101,8 +111,7 @@ void showWindow(const QString &path, const char *what)
     const long base = resetPeakKiB();
     QElapsedTimer timer;
     timer.start();
-    main.SkinButton3_Click();
-    QCoreApplication::processEvents();
+    clickDetailedSolution(main);
     report(what, timer.nsecsElapsed() / 1e6, base);
 
     const double textMB = program.detail().collectedText().size() * 2 / 1048576.0;

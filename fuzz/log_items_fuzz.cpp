@@ -78,12 +78,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     if (zorkun::SolutionLog(logPath()).readAll() != items)
         fail("readAll() differs from splitLogItems()");
-    zorkun::LogItems ofBytes;
+    QByteArray lines = "before ";
     zorkun::LogExtent extent;
-    ofBytes.ok = zorkun::SolutionLog(logPath()).readAll(
-        [&ofBytes](QByteArrayView item) { ofBytes.items.append(zorkun::decodeAnsi(item)); }, extent);
-    if (ofBytes != items)
-        fail("readAll() of the bytes differs from splitLogItems()");
+    const bool linesOk = zorkun::SolutionLog(logPath()).readAllLines(lines, extent);
+    QString itemLines = QStringLiteral("before ");
+    for (const QString &item : items.items)
+        itemLines += item + QStringLiteral("\r\n");
+    if (linesOk != items.ok || zorkun::decodeAnsi(lines) != itemLines)
+        fail("readAllLines() differs from splitLogItems()");
 
     if (size > 0) {
         const qsizetype piece = 1 + data[0] % 16;

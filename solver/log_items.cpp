@@ -1,5 +1,8 @@
 #include "solver/log_items.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace zorkun {
 
 namespace {
@@ -9,9 +12,10 @@ bool isBlank(char16_t ch)
     return ch == u' ' || ch == u'\t';
 }
 
+// Most characters are above the comma: one comparison for them.
 bool isDelimiter(char16_t ch)
 {
-    return ch == u',' || ch == u'\r' || ch == u'\n';
+    return ch <= u',' && (ch == u',' || ch == u'\r' || ch == u'\n');
 }
 
 char16_t at(QStringView text, qsizetype i)
@@ -22,6 +26,38 @@ char16_t at(QStringView text, qsizetype i)
 char16_t at(QByteArrayView text, qsizetype i)
 {
     return static_cast<unsigned char>(text[i]);
+}
+
+// Where the item from i ends: its delimiter, or the text's end.
+qsizetype delimiterFrom(QStringView text, qsizetype i)
+{
+    while (i < text.size() && !isDelimiter(at(text, i)))
+        ++i;
+    return i;
+}
+
+// A word of eight bytes has a zero byte when this is not 0.
+constexpr std::uint64_t zeroByteIn(std::uint64_t word)
+{
+    constexpr std::uint64_t ones = 0x0101010101010101U;
+    return (word - ones) & ~word & (ones << 7);
+}
+
+// The log's items are long and most of their bytes no delimiter: eight bytes
+// a step until a step holds one.
+qsizetype delimiterFrom(QByteArrayView text, qsizetype i)
+{
+    constexpr std::uint64_t ones = 0x0101010101010101U;
+    const qsizetype n = text.size();
+    for (std::uint64_t word = 0; n - i >= 8; i += 8) {
+        std::memcpy(&word, text.data() + i, 8);
+        if (zeroByteIn(word ^ (ones * ',')) | zeroByteIn(word ^ (ones * '\r'))
+            | zeroByteIn(word ^ (ones * '\n')))
+            break;
+    }
+    while (i < n && !isDelimiter(at(text, i)))
+        ++i;
+    return i;
 }
 
 qsizetype quoteFrom(QStringView text, qsizetype from)
@@ -56,8 +92,7 @@ qsizetype cutPrefix(View text, bool last, const Sink &sink)
             while (i < n && !isDelimiter(at(text, i)))
                 ++i; // dropped: what follows the closing quote
         } else {
-            while (i < n && !isDelimiter(at(text, i)))
-                ++i;
+            i = delimiterFrom(text, i);
             to = i;
             while (to > from && isBlank(at(text, to - 1)))
                 --to;
@@ -84,9 +119,25 @@ qsizetype cutLogItemsPrefix(QStringView text, bool last, const LogItemSink &sink
     return cutPrefix(text, last, sink);
 }
 
-qsizetype cutLogItemsPrefix(QByteArrayView text, bool last, const LogByteSink &sink)
+// Written in place, in room made first for the most the items can take: an
+// item with its CR LF takes at most twice the bytes it was cut from with its
+// delimiter (an empty one of a comma, two for one), and only the last one
+// has no delimiter.
+qsizetype appendLogItemLines(QByteArrayView text, bool last, QByteArray &lines)
 {
-    return cutPrefix(text, last, sink);
+    const qsizetype before = lines.size();
+    lines.resize(before + 2 * text.size() + 2);
+    char *const start = lines.data();
+    char *to = start + before;
+    const qsizetype taken = cutPrefix(text, last, [&to](QByteArrayView item) {
+        if (!item.isEmpty())
+            std::memcpy(to, item.data(), item.size());
+        to += item.size();
+        *to++ = '\r';
+        *to++ = '\n';
+    });
+    lines.truncate(to - start);
+    return taken;
 }
 
 bool cutLogItems(QStringView text, const LogItemSink &sink)

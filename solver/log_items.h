@@ -6,6 +6,7 @@
 // up to the next delimiter is dropped. An unclosed quote is a read error.
 #pragma once
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QStringList>
 #include <QStringView>
@@ -28,11 +29,12 @@ using LogItemSink = std::function<void(QStringView item)>;
 // last (the text goes to the end), all of it; -1 on an unclosed quote.
 [[nodiscard]] qsizetype cutLogItemsPrefix(QStringView text, bool last, const LogItemSink &sink);
 
-// The same on the log's own bytes, each item as its bytes. Its code page
-// has the delimiters, blanks and quote where ASCII has them, and maps every
-// byte to one character: the items are those of the decoded text, encoded.
-using LogByteSink = std::function<void(QByteArrayView item)>;
-[[nodiscard]] qsizetype cutLogItemsPrefix(QByteArrayView text, bool last, const LogByteSink &sink);
+// The same on the log's own bytes, each item's bytes appended to lines with
+// CR LF after them, as the detailed-solution window shows them; the items
+// before an unclosed quote too. The log's code page has the delimiters,
+// blanks and quote where ASCII has them, and maps every byte to one
+// character: the items are those of the decoded text, encoded.
+[[nodiscard]] qsizetype appendLogItemLines(QByteArrayView text, bool last, QByteArray &lines);
 
 struct LogItems {
     QStringList items; // in file order; on error, the items before it

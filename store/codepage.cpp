@@ -48,6 +48,12 @@ const Tables &tables()
 
 } // namespace
 
+const std::array<char16_t, 256> *ansiCharacters()
+{
+    const Tables &t = tables();
+    return t.valid ? &t.toUnicode : nullptr;
+}
+
 // A character the code page lacks is one '?', a surrogate pair too.
 void appendAnsi(QByteArray &bytes, QStringView text)
 {

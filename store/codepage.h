@@ -6,11 +6,15 @@
 
 #include <QByteArray>
 #include <QString>
+#include <array>
 
 namespace zorkun {
 
 [[nodiscard]] QByteArray encodeAnsi(QStringView text);
 [[nodiscard]] QString decodeAnsi(QByteArrayView bytes);
+
+// The character of each byte; none without a converter for the code page.
+[[nodiscard]] const std::array<char16_t, 256> *ansiCharacters();
 
 // Appends the encoding of text to bytes: for many short texts. (Every
 // character of a decoded text encodes back to its own byte: the code page

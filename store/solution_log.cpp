@@ -159,16 +159,20 @@ void appendPiece(QByteArray &text, const QByteArray &bytes)
 
 bool SolutionLog::readAll(const LogItemSink &sink, LogExtent &consumed, qint64 maxBytes) const
 {
-    return readPieces<QString>(sink, consumed, maxBytes);
+    return readPieces<QString>(
+        [&sink](QStringView text, bool last) { return cutLogItemsPrefix(text, last, sink); }, consumed,
+        maxBytes);
 }
 
-bool SolutionLog::readAll(const LogByteSink &sink, LogExtent &consumed, qint64 maxBytes) const
+bool SolutionLog::readAllLines(QByteArray &lines, LogExtent &consumed, qint64 maxBytes) const
 {
-    return readPieces<QByteArray>(sink, consumed, maxBytes);
+    return readPieces<QByteArray>(
+        [&lines](QByteArrayView text, bool last) { return appendLogItemLines(text, last, lines); }, consumed,
+        maxBytes);
 }
 
-template <typename Text, typename Sink>
-bool SolutionLog::readPieces(const Sink &sink, LogExtent &consumed, qint64 maxBytes) const
+template <typename Text, typename Cut>
+bool SolutionLog::readPieces(const Cut &cut, LogExtent &consumed, qint64 maxBytes) const
 {
     if (m_path.isEmpty() || !isOwnFolder(folder()))
         return false;
@@ -193,7 +197,7 @@ bool SolutionLog::readPieces(const Sink &sink, LogExtent &consumed, qint64 maxBy
         left -= bytes.size();
         hash = hashOf(bytes, hash);
         appendPiece(text, bytes);
-        const qsizetype taken = cutLogItemsPrefix(text, left == 0, sink);
+        const qsizetype taken = cut(text, left == 0);
         if (taken < 0) {
             consumed = extentOf(info, generation, info.st_size, hash);
             return false;

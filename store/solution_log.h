@@ -64,9 +64,10 @@ public:
     // maxBytes. consumed tells which bytes were read, for removeRead().
     [[nodiscard]] bool readAll(const LogItemSink &sink, LogExtent &consumed,
                                qint64 maxBytes = std::numeric_limits<qint64>::max()) const;
-    // The same items as the log's bytes (see cutLogItemsPrefix).
-    [[nodiscard]] bool readAll(const LogByteSink &sink, LogExtent &consumed,
-                               qint64 maxBytes = std::numeric_limits<qint64>::max()) const;
+    // The same items as the log's bytes, each appended to lines with CR LF
+    // after it (see appendLogItemLines).
+    [[nodiscard]] bool readAllLines(QByteArray &lines, LogExtent &consumed,
+                                    qint64 maxBytes = std::numeric_limits<qint64>::max()) const;
     // The same items collected in a list.
     [[nodiscard]] LogItems readAll(LogExtent &consumed) const;
     [[nodiscard]] LogItems readAll() const;
@@ -89,9 +90,10 @@ public:
     [[nodiscard]] bool isAt(const QString &path) const;
 
 private:
-    // Either readAll(), the pieces read gathered as Text.
-    template <typename Text, typename Sink>
-    [[nodiscard]] bool readPieces(const Sink &sink, LogExtent &consumed, qint64 maxBytes) const;
+    // Either reading, the pieces read gathered as Text and cut by
+    // cut(text, last), which returns how much of text it took (-1: damaged).
+    template <typename Text, typename Cut>
+    [[nodiscard]] bool readPieces(const Cut &cut, LogExtent &consumed, qint64 maxBytes) const;
     [[nodiscard]] QString folder() const;
     [[nodiscard]] QString generationPath() const { return m_path + QStringLiteral(".generation"); }
     // Appends what other copies, without the lock, wrote to the file this

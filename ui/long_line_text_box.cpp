@@ -1,7 +1,5 @@
 #include "ui/long_line_text_box.h"
 
-#include "ui/box_paragraphs.h"
-
 #include <QMimeData>
 #include <QTextBlock>
 
@@ -19,33 +17,50 @@ constexpr qsizetype kPiece = qsizetype{64} * 1024;
 
 LongLineTextBox::LongLineTextBox(QWidget *parent) : QPlainTextEdit(parent) {}
 
-// Into the document a piece at a time, as one edit: a big text is never
-// held twice over, and is laid out once.
 void LongLineTextBox::setText(QStringView text)
 {
-    setText(text.size(), [text](qsizetype at, qsizetype count) { return text.sliced(at, count).toString(); });
+    fill(text.size(), [text](ParagraphLayout &layout, qsizetype at, qsizetype count, BoxParagraphs &out) {
+        layout.add(text.sliced(at, count), out);
+    });
 }
 
-void LongLineTextBox::setText(qsizetype length, const TextPiece &piece)
+void LongLineTextBox::setText(QByteArrayView bytes, const ByteCharacters &characters)
+{
+    fill(bytes.size(),
+         [bytes, &characters](ParagraphLayout &layout, qsizetype at, qsizetype count, BoxParagraphs &out) {
+             layout.add(bytes.sliced(at, count), characters, out);
+         });
+}
+
+// Into the document a piece at a time, as one edit: a big text is never
+// held twice over, and is laid out once.
+void LongLineTextBox::fill(qsizetype length, const PieceLayout &lay)
 {
     setPlainText(QString());
     QTextDocument *const doc = document();
     const bool undo = doc->isUndoRedoEnabled();
     doc->setUndoRedoEnabled(false);
+    // The box's own caret stays at the start while the text goes in: moved
+    // back from the end, it would have the paragraphs there laid out.
+    QTextCursor caret = textCursor();
+    caret.setKeepPositionOnInsert(true);
+    setTextCursor(caret);
     QTextCursor end(doc);
     end.beginEditBlock();
-    ParagraphLayout layout;
+    ParagraphLayout layout(length);
     BoxParagraphs paragraphs;
     for (qsizetype at = 0; at < length; at += kPiece) {
         paragraphs.text.clear();
-        layout.add(piece(at, qMin(kPiece, length - at)), paragraphs);
+        lay(layout, at, qMin(kPiece, length - at), paragraphs);
         end.insertText(paragraphs.text);
     }
     end.endEditBlock();
     doc->setUndoRedoEnabled(undo);
     for (const int number : paragraphs.continuations)
         doc->findBlockByNumber(number).setUserState(kContinuation);
-    moveCursor(QTextCursor::Start);
+    caret = textCursor();
+    caret.setKeepPositionOnInsert(false);
+    setTextCursor(caret);
 }
 
 QMimeData *LongLineTextBox::createMimeDataFromSelection() const

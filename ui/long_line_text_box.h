@@ -5,6 +5,8 @@
 // the text back with every line end as '\n' and every long line whole.
 #pragma once
 
+#include "ui/box_paragraphs.h"
+
 #include <QPlainTextEdit>
 #include <functional>
 
@@ -16,11 +18,16 @@ public:
 
     // Shows text (line ends CR LF, CR or LF).
     void setText(QStringView text);
-    // The same for a text of length characters that piece() gives a part at
-    // a time (count characters from at): a big text need never be held
-    // whole as a QString.
-    using TextPiece = std::function<QString(qsizetype at, qsizetype count)>;
-    void setText(qsizetype length, const TextPiece &piece);
+    // The same for a text in a single-byte code page, decoded a piece at a
+    // time as it goes in: a big text is never held whole as a QString.
+    void setText(QByteArrayView bytes, const ByteCharacters &characters);
+
+private:
+    // Lays out a text of length characters into the document a piece at a
+    // time: lay(layout, at, count, out) lays out count characters from at.
+    using PieceLayout =
+        std::function<void(ParagraphLayout &, qsizetype at, qsizetype count, BoxParagraphs &)>;
+    void fill(qsizetype length, const PieceLayout &lay);
 
 protected:
     // The selection as the text holds it: no line end where a long line was

@@ -247,8 +247,10 @@ TEST_F(DetailWindowTest, TextBoxIsReadOnlyAndCopiesWhatItShows)
     EXPECT_EQ(QApplication::clipboard()->text(), asDisplayed(kRealShown));
 
     // The long last item wraps at the box's width: no line runs past it.
-    const QTextBlock record = w.Текст1->document()->firstBlock();
-    ASSERT_TRUE(record.text().contains(u"x2=-b"));
+    QTextBlock record = w.Текст1->document()->firstBlock();
+    while (record.isValid() && !record.text().contains(u"x2=-b"))
+        record = record.next();
+    ASSERT_TRUE(record.isValid());
     const qsizetype lines = record.text().count(QChar::LineSeparator) + 1;
     const qreal lineHeight = QFontMetricsF(w.Текст1->font()).lineSpacing();
     EXPECT_GT(w.Текст1->document()->documentLayout()->blockBoundingRect(record).height(),
@@ -261,14 +263,23 @@ TEST_F(DetailWindowTest, TheCaretAndACopyGoLineByLineThroughManyLines)
 {
     QByteArray log;
     QString expected;
-    for (int line = 0; line < 150; ++line) {
+    for (int line = 0; line < 1000; ++line) {
         log += "line " + QByteArray::number(line) + "\r\n";
         expected += u"line "_s + QString::number(line) + u"\r\n"_s;
     }
     writeLog(log);
     b &w = showDetail();
     ASSERT_EQ(w.shownText(), expected);
-    EXPECT_EQ(w.Текст1->document()->blockCount(), 3) << "64 lines a paragraph, 151 lines in all";
+    // Paragraphs of 4 lines at the start and at the end, of 64 between.
+    int longest = 0;
+    for (QTextBlock block = w.Текст1->document()->begin(); block.isValid(); block = block.next())
+        longest = std::max(longest, int(block.text().count(QChar::LineSeparator)) + 1);
+    EXPECT_EQ(longest, ui::BoxParagraphs::kLinesPerParagraph);
+    EXPECT_LE(w.Текст1->document()->blockCount(), 1001 / ui::BoxParagraphs::kHeadLines);
+    EXPECT_EQ(w.Текст1->document()->firstBlock().text().count(QChar::LineSeparator) + 1,
+              ui::BoxParagraphs::kHeadLines);
+    EXPECT_LE(w.Текст1->document()->lastBlock().text().count(QChar::LineSeparator) + 1,
+              ui::BoxParagraphs::kHeadLines);
     EXPECT_EQ(w.Текст1->toPlainText(), asDisplayed(expected));
 
     // The line the caret is on, and where in it.
@@ -291,7 +302,7 @@ TEST_F(DetailWindowTest, TheCaretAndACopyGoLineByLineThroughManyLines)
     QTest::keyClick(w.Текст1, Qt::Key_Home);
     EXPECT_EQ(caret(), std::pair(qsizetype{60}, qsizetype{0}));
 
-    // From inside line 62 to inside line 130, over two paragraph ends.
+    // From inside line 62 to inside line 130, over paragraph ends.
     QApplication::clipboard()->clear();
     const QString displayed = asDisplayed(expected);
     const qsizetype from = displayed.indexOf(u"line 62") + 3;

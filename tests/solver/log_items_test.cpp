@@ -51,6 +51,25 @@ TEST_P(SplitLogItems, CutsTheSameInPieces)
     }
 }
 
+// The log's bytes cut straight into lines, after what the lines held before,
+// in two pieces cut anywhere: the items with CR LF after each.
+TEST_P(SplitLogItems, AppendsTheItemsOfTheBytesAsLines)
+{
+    const QString text = QString::fromUtf16(GetParam().text);
+    const LogItems items = splitLogItems(text);
+    QByteArray expected = "before\r\n";
+    for (const QString &item : items.items)
+        expected += item.toLatin1() + "\r\n";
+    const QByteArray bytes = text.toLatin1();
+    for (qsizetype cut = 0; cut <= bytes.size(); ++cut) {
+        QByteArray lines = "before\r\n";
+        const qsizetype taken = appendLogItemLines(QByteArrayView(bytes).first(cut), false, lines);
+        ASSERT_GE(taken, 0);
+        EXPECT_EQ(appendLogItemLines(QByteArrayView(bytes).sliced(taken), true, lines) >= 0, items.ok);
+        EXPECT_EQ(lines, expected) << "cut at " << cut;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Delimiters, SplitLogItems,
     testing::Values(ItemsCase{"empty_text", u"", {}}, ItemsCase{"one_item_without_line_end", u"abc", {"abc"}},
@@ -61,8 +80,11 @@ INSTANTIATE_TEST_SUITE_P(
                     ItemsCase{"comma_at_line_end", u"a,\r\nb", {"a", "", "b"}},
                     ItemsCase{"comma_at_end_of_file", u"a,", {"a"}},
                     ItemsCase{"empty_lines", u"a\r\n\r\n\r\nb", {"a", "", "", "b"}},
-                    ItemsCase{"only_a_line_end", u"\r\n", {""}},
-                    ItemsCase{"leading_comma", u",a", {"", "a"}}));
+                    ItemsCase{"only_a_line_end", u"\r\n", {""}}, ItemsCase{"leading_comma", u",a", {"", "a"}},
+                    ItemsCase{
+                        "long_items",
+                        u"abcdefghijklmnopq,rstuvwxyz0123456789\r\nABCDEFGHI\rJKLMNOPQRSTU\nVWXYZ",
+                        {"abcdefghijklmnopq", "rstuvwxyz0123456789", "ABCDEFGHI", "JKLMNOPQRSTU", "VWXYZ"}}));
 
 INSTANTIATE_TEST_SUITE_P(
     Blanks, SplitLogItems,
