@@ -58,8 +58,11 @@ void LongLineTextBox::fill(qsizetype length, const PieceLayout &lay)
     doc->setUndoRedoEnabled(undo);
     for (const int number : paragraphs.continuations)
         doc->findBlockByNumber(number).setUserState(kContinuation);
+    // Only the caret's position stayed; its anchor went along with the text,
+    // which would show all of it selected.
     caret = textCursor();
     caret.setKeepPositionOnInsert(false);
+    caret.clearSelection();
     setTextCursor(caret);
 }
 

@@ -281,6 +281,9 @@ TEST_F(DetailWindowTest, TheCaretAndACopyGoLineByLineThroughManyLines)
     EXPECT_LE(w.Текст1->document()->lastBlock().text().count(QChar::LineSeparator) + 1,
               ui::BoxParagraphs::kHeadLines);
     EXPECT_EQ(w.Текст1->toPlainText(), asDisplayed(expected));
+    // Shown with the caret at the start and nothing selected.
+    EXPECT_EQ(w.Текст1->textCursor().position(), 0);
+    EXPECT_FALSE(w.Текст1->textCursor().hasSelection());
 
     // The line the caret is on, and where in it.
     const auto caret = [&] {
