@@ -14,6 +14,7 @@
 #include "app/detail_window_b.h"
 #include "app/main_window_for1.h"
 #include "app/program.h"
+#include "start/heap_settings.h"
 #include "start/start_up.h"
 #include "store/codepage.h"
 #include "store/solution_log.h"
@@ -141,6 +142,10 @@ void showBare(const QString &text, const char *what)
 
 int main(int argc, char **argv)
 {
+    // The program's heap as the program sets it; the bare box keeps the C
+    // library's own.
+    if (argc > 1 && qstrcmp(argv[1], "bare") != 0)
+        fixLargeBlockMapping();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

@@ -1,6 +1,7 @@
 #include "start/start_up.h"
 
 #include "start/file_size_signal.h"
+#include "start/heap_settings.h"
 #include "start/qt_translation.h"
 #include "start/start_up_failure.h"
 #include "ui/box_accessible.h"
@@ -14,6 +15,7 @@ namespace zorkun {
 Application startApplication(int &argc, char **argv, const CommandLine &commandLine)
 {
     ignoreFileSizeSignal();
+    fixLargeBlockMapping();
     // The windows redraw the same few pixels over and over (the clock each
     // second, the floppy disk ten times a second). Through X shared memory Qt
     // waits for the server to finish reading the last picture before drawing

@@ -2,9 +2,10 @@
 // application object made and set up as the program's own.
 //
 // The rule of this folder: what holds for the whole process (signal
-// dispositions, the environment, the message handler, the application's
-// name, style, font and translators, accessibility factories, filters on the
-// application object) is set here and nowhere else. The windows and
+// dispositions, the environment, the message handler, the heap's handling
+// of large blocks, the application's name, style, font and translators,
+// accessibility factories, filters on the application object) is set here
+// and nowhere else. The windows and
 // controls only use it. (What lasts no longer than a step of the run stays
 // with that step: the wait cursor over a click, the heap handed back after
 // window b, the quit when the last window unloads.)
@@ -26,11 +27,12 @@ struct Application {
 };
 
 // After the command line has been answered and did not end the program:
-// ignores the file-size signal, makes the application object (or ends the
-// program with the plain line of its failure), installs Qt's Russian texts,
-// names the application by its id, draws the design's fonts with the faces
-// at hand, installs the process-wide views and stops the idle caret
-// blinking. argc must outlive the application, as for QApplication.
+// ignores the file-size signal, fixes how the heap maps large blocks, makes
+// the application object (or ends the program with the plain line of its
+// failure), installs Qt's Russian texts, names the application by its id,
+// draws the design's fonts with the faces at hand, installs the
+// process-wide views and stops the idle caret blinking. argc must outlive the application, as for
+// QApplication.
 [[nodiscard]] Application startApplication(int &argc, char **argv, const CommandLine &commandLine);
 
 // What every window is seen and typed through, once the application object
