@@ -40,15 +40,10 @@ void LongLineTextBox::fill(qsizetype length, const PieceLayout &lay)
     QTextDocument *const doc = document();
     const bool undo = doc->isUndoRedoEnabled();
     doc->setUndoRedoEnabled(false);
-    // The box's own caret stays at the start while the text goes in: moved
-    // back from the end, it would have the paragraphs there laid out.
-    QTextCursor caret = textCursor();
-    caret.setKeepPositionOnInsert(true);
-    setTextCursor(caret);
     QTextCursor end(doc);
-    end.beginEditBlock();
     ParagraphLayout layout(length);
     BoxParagraphs paragraphs;
+    end.beginEditBlock();
     for (qsizetype at = 0; at < length; at += kPiece) {
         paragraphs.text.clear();
         lay(layout, at, qMin(kPiece, length - at), paragraphs);
@@ -58,12 +53,9 @@ void LongLineTextBox::fill(qsizetype length, const PieceLayout &lay)
     doc->setUndoRedoEnabled(undo);
     for (const int number : paragraphs.continuations)
         doc->findBlockByNumber(number).setUserState(kContinuation);
-    // Only the caret's position stayed; its anchor went along with the text,
-    // which would show all of it selected.
-    caret = textCursor();
-    caret.setKeepPositionOnInsert(false);
-    caret.clearSelection();
-    setTextCursor(caret);
+    // The caret went along to the end; moved back, it has the last paragraph
+    // laid out, which the box lays out before it is first drawn anyway.
+    moveCursor(QTextCursor::Start);
 }
 
 QMimeData *LongLineTextBox::createMimeDataFromSelection() const
