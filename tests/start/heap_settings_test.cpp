@@ -14,7 +14,7 @@ namespace zorkun {
 namespace {
 
 // Kept from being optimised away with the block it points to.
-void use(void *block)
+[[maybe_unused]] void use(void *block)
 {
     asm volatile("" : : "r"(block) : "memory");
 }
