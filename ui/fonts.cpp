@@ -26,13 +26,21 @@ QHash<QString, QString> &drawnFamilies()
 // Debian: Nimbus Sans, then DejaVu Sans, as the substitutes list them) are
 // sorted only when a character it lacks is first drawn, which no text of the
 // windows holds.
+// Whether the desktop has the family under this very name, as Qt's font
+// matching looks it up. (QFontDatabase::hasFamily first runs the name
+// through fontconfig's substitution rules, a million instructions a name.)
+bool desktopHas(const QString &family)
+{
+    return !QFontDatabase::styles(family).isEmpty();
+}
+
 void substitute(const QString &face, const QStringList &substitutes)
 {
     QFont::insertSubstitutions(face, substitutes);
-    if (QFontDatabase::hasFamily(face))
+    if (desktopHas(face))
         return;
     for (qsizetype i = 0; i < substitutes.size(); ++i)
-        if (QFontDatabase::hasFamily(substitutes[i])) {
+        if (desktopHas(substitutes[i])) {
             drawnFamilies().insert(face, substitutes[i]);
             return;
         }
