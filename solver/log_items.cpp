@@ -36,23 +36,24 @@ qsizetype delimiterFrom(QStringView text, qsizetype i)
     return i;
 }
 
+// A byte of 1 in each of a word's eight bytes.
+constexpr std::uint64_t kOnes = 0x0101010101010101U;
+
 // A word of eight bytes has a zero byte when this is not 0.
 constexpr std::uint64_t zeroByteIn(std::uint64_t word)
 {
-    constexpr std::uint64_t ones = 0x0101010101010101U;
-    return (word - ones) & ~word & (ones << 7);
+    return (word - kOnes) & ~word & (kOnes << 7);
 }
 
 // The log's items are long and most of their bytes no delimiter: eight bytes
 // a step until a step holds one.
 qsizetype delimiterFrom(QByteArrayView text, qsizetype i)
 {
-    constexpr std::uint64_t ones = 0x0101010101010101U;
     const qsizetype n = text.size();
     for (std::uint64_t word = 0; n - i >= 8; i += 8) {
         std::memcpy(&word, text.data() + i, 8);
-        if (zeroByteIn(word ^ (ones * ',')) | zeroByteIn(word ^ (ones * '\r'))
-            | zeroByteIn(word ^ (ones * '\n')))
+        if (zeroByteIn(word ^ (kOnes * ',')) | zeroByteIn(word ^ (kOnes * '\r'))
+            | zeroByteIn(word ^ (kOnes * '\n')))
             break;
     }
     while (i < n && !isDelimiter(at(text, i)))
@@ -88,9 +89,7 @@ qsizetype cutPrefix(View text, bool last, const Sink &sink)
                 return last ? -1 : itemStart; // unclosed, or closed in what follows
             from = i + 1;
             to = close;
-            i = close + 1;
-            while (i < n && !isDelimiter(at(text, i)))
-                ++i; // dropped: what follows the closing quote
+            i = delimiterFrom(text, close + 1); // dropped: what follows the closing quote
         } else {
             i = delimiterFrom(text, i);
             to = i;
