@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QHash>
+#include <QLineEdit>
 #include <QStringList>
 
 namespace zorkun::ui {
@@ -58,11 +59,46 @@ QFont designFont(const QString &face, qreal points, int style)
     return font;
 }
 
+QFont withoutShaping(QFont font)
+{
+    // Latin and Cyrillic then need no OpenType shaping, so the shaping
+    // engine's code (0.5 MB) is not even loaded for the windows.
+    font.setStyleStrategy(QFont::PreferNoShaping);
+    return font;
+}
+
 QFont windowDefaultFont()
 {
     // Liberation Sans keeps the widths the designs were drawn with; a wider
     // desktop face (DejaVu Sans) would overflow the boxes even at this size.
-    return designFont(QStringLiteral("MS Sans Serif"), 8.25);
+    return withoutShaping(designFont(QStringLiteral("MS Sans Serif"), 8.25));
+}
+
+bool needsShaping(QStringView text)
+{
+    for (const char32_t c : text.toUcs4()) {
+        switch (QChar::script(c)) {
+        case QChar::Script_Common:
+        case QChar::Script_Latin:
+        case QChar::Script_Cyrillic:
+            break;
+        default:
+            return true;
+        }
+    }
+    return false;
+}
+
+void shapeTypedText(QLineEdit *box)
+{
+    QObject::connect(box, &QLineEdit::textChanged, box, [box](const QString &text) {
+        const auto strategy = needsShaping(text) ? QFont::PreferDefault : QFont::PreferNoShaping;
+        if (box->font().styleStrategy() == strategy)
+            return;
+        QFont font = box->font();
+        font.setStyleStrategy(strategy);
+        box->setFont(font);
+    });
 }
 
 void installDesignFonts()
@@ -80,7 +116,9 @@ void installDesignFonts()
         QStringLiteral("Times New Roman"),
         {QStringLiteral("Liberation Serif"), QStringLiteral("Nimbus Roman"), QStringLiteral("DejaVu Serif")});
     substitute(QStringLiteral("Palatino Linotype"), {QStringLiteral("P052"), QStringLiteral("DejaVu Serif")});
-    QApplication::setFont(windowDefaultFont());
+    // Dialogs take the application's font: shaped, since a file name can be
+    // in any script.
+    QApplication::setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25));
 }
 
 } // namespace zorkun::ui

@@ -42,8 +42,9 @@ QWidget *setUpMenuBarWindow(QWidget *window, QMenuBar *menuBar, const FixedWindo
     client->setObjectName(QStringLiteral("client"));
     client->setFixedSize(design.clientSize);
     // The menu bar follows the desktop's font, and its height with it: the
-    // design's default font is the client area's, not the window's.
-    window->setFont(QFont());
+    // design's default font is the client area's, not the window's. Its
+    // titles are set letter by letter, as the windows' other texts.
+    window->setFont(withoutShaping());
     client->setFont(windowDefaultFont());
 
     // The layout gives the menu bar the height it needs at the window's
