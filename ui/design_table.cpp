@@ -1,7 +1,6 @@
 #include "ui/design_table.h"
 
 #include "ui/design.h"
-#include "ui/fonts.h"
 #include "ui/frame_box.h"
 #include "ui/long_line_text_box.h"
 #include "ui/push_button.h"
@@ -27,8 +26,6 @@ QWidget *make(QWidget *parent, const DesignControl &c, QRect geometry)
         auto *box = place(new QLineEdit(parent), c.name, geometry);
         setBoxText(box, c.text);
         box->setReadOnly(c.kind == DesignControl::LockedTextBox);
-        if (c.kind == DesignControl::TextBox)
-            shapeTypedText(box);
         return box;
     }
     case DesignControl::ReadingBox: {

@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QHash>
-#include <QLineEdit>
 #include <QStringList>
 
 namespace zorkun::ui {
@@ -72,33 +71,6 @@ QFont windowDefaultFont()
     // Liberation Sans keeps the widths the designs were drawn with; a wider
     // desktop face (DejaVu Sans) would overflow the boxes even at this size.
     return withoutShaping(designFont(QStringLiteral("MS Sans Serif"), 8.25));
-}
-
-bool needsShaping(QStringView text)
-{
-    for (const char32_t c : text.toUcs4()) {
-        switch (QChar::script(c)) {
-        case QChar::Script_Common:
-        case QChar::Script_Latin:
-        case QChar::Script_Cyrillic:
-            break;
-        default:
-            return true;
-        }
-    }
-    return false;
-}
-
-void shapeTypedText(QLineEdit *box)
-{
-    QObject::connect(box, &QLineEdit::textChanged, box, [box](const QString &text) {
-        const auto strategy = needsShaping(text) ? QFont::PreferDefault : QFont::PreferNoShaping;
-        if (box->font().styleStrategy() == strategy)
-            return;
-        QFont font = box->font();
-        font.setStyleStrategy(strategy);
-        box->setFont(font);
-    });
 }
 
 void installDesignFonts()

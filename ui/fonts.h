@@ -5,9 +5,6 @@
 
 #include <QFont>
 #include <QString>
-#include <QStringView>
-
-class QLineEdit;
 
 namespace zorkun::ui {
 
@@ -17,18 +14,11 @@ enum FontStyle { kRegular = 0, kBold = 1, kItalic = 2, kBoldItalic = 3 };
 
 // The font, set letter by letter: without pair kerning, as the Windows
 // controls set their texts. The windows' fonts are set so, and the controls'
-// own fonts take it from them; the application's font, which dialogs show
-// file names in, stays shaped.
+// own fonts take it from them. Their texts are Latin and Cyrillic only (the
+// boxes keep nothing but numbers, window b shows Windows-1251 text), which
+// need no shaping; the application's font, which dialogs show file names in,
+// stays shaped.
 [[nodiscard]] QFont withoutShaping(QFont font = QFont());
-
-// Whether the text holds a character that is drawn right only when shaped:
-// any outside Latin, Cyrillic and the signs common to all scripts (Arabic
-// letters join, a combining accent sits on its letter).
-[[nodiscard]] bool needsShaping(QStringView text);
-
-// The box shapes its text while the text needs it (a user may type or paste
-// anything), and sets it letter by letter otherwise.
-void shapeTypedText(QLineEdit *box);
 
 // The font of the controls that name none in a design (text boxes, check
 // boxes, plain push buttons): the size their places were drawn for, set

@@ -3,6 +3,7 @@
 #include "ui/fonts.h"
 
 #include <QEvent>
+#include <QMenu>
 #include <QResizeEvent>
 #include <QVBoxLayout>
 
@@ -45,6 +46,8 @@ QWidget *setUpMenuBarWindow(QWidget *window, QMenuBar *menuBar, const FixedWindo
     // design's default font is the client area's, not the window's. Its
     // titles are set letter by letter, as the windows' other texts.
     window->setFont(withoutShaping());
+    for (QMenu *menu : menuBar->findChildren<QMenu *>())
+        menu->setFont(withoutShaping()); // a window of its own: it inherits no font
     client->setFont(windowDefaultFont());
 
     // The layout gives the menu bar the height it needs at the window's

@@ -88,6 +88,7 @@ TEST_F(MainWindowTest, OpensWithTheDesignValues)
     EXPECT_FALSE(main().Проверка1->isChecked());
     EXPECT_FALSE(main().Проверка2->isChecked());
     EXPECT_EQ(w->focusWidget(), main().Текст1.data());
+    test::expectLetterByLetter(w);
 }
 
 TEST_F(MainWindowTest, TabOrderFollowsTheDesign)

@@ -60,8 +60,20 @@ inline void expectDesign(const QWidget *area, std::initializer_list<DesignContro
     }
 }
 
+// Every text of the window, its menus' included, is set letter by letter,
+// without pair kerning, as the Windows controls set their texts.
+inline void expectLetterByLetter(const QWidget *window)
+{
+    for (const QWidget *control : window->findChildren<const QWidget *>()) {
+        EXPECT_TRUE(control->font().styleStrategy() & QFont::PreferNoShaping)
+            << control->metaObject()->className() << " " << control->objectName().toStdString();
+    }
+}
+
+// The named controls' design fonts; every text set letter by letter.
 inline void expectFonts(const QWidget *window, std::initializer_list<DesignFont> fonts)
 {
+    expectLetterByLetter(window);
     for (const DesignFont &f : fonts) {
         const QString name = QString::fromUtf16(f.control);
         const auto *control = window->findChild<QWidget *>(name);

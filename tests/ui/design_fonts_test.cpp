@@ -4,18 +4,16 @@
 // desktop is asked under its substitute, so Qt does not sort every installed
 // font for the face's fallbacks. The windows' default font, which dialogs
 // show file names in, draws as before even a character it lacks. The windows
-// set their texts letter by letter, without pair kerning, while a box shapes
-// what a user types when the script needs it, and dialogs shape every text.
+// set their texts letter by letter, without pair kerning, while dialogs shape
+// every text.
 #include "ui/fonts.h"
-
-#include "ui/design_table.h"
 
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QImage>
-#include <QLineEdit>
+#include <QLabel>
 #include <QPainter>
 #include <QStringDecoder>
 #include <gtest/gtest.h>
@@ -133,43 +131,6 @@ TEST_F(DesignFontsTest, WindowsSetTheirTextsLetterByLetter)
     // A dialog's texts (a file name in any script) are shaped.
     EXPECT_EQ(drawn(QApplication::font(), kArabic), drawn(shaped(windowDefaultFont()), kArabic));
     EXPECT_NE(drawn(windowDefaultFont(), kArabic), drawn(shaped(windowDefaultFont()), kArabic));
-}
-
-TEST_F(DesignFontsTest, ABoxShapesTypedTextWhileItNeedsIt)
-{
-    QWidget window;
-    window.setFont(windowDefaultFont());
-    QPointer<QLineEdit> box;
-    const DesignControl controls[] = {{box, DesignControl::TextBox, u"box"_s, u" "_s, {0, 0, 3000, 285}}};
-    placeDesign(&window, controls);
-    for (const QString &typed : {kArabic, u"e\u0301"_s, u"12 "_s + kArabic}) {
-        box->setText(u"1"_s);
-        box->setText(typed);
-        EXPECT_EQ(drawn(box->font(), typed), drawn(shaped(windowDefaultFont()), typed))
-            << typed.toStdString();
-    }
-    box->setText(u"AVATAR -1+2i"_s);
-    EXPECT_EQ(drawn(box->font(), kKernedPairs), drawn(windowDefaultFont(), kKernedPairs));
-}
-
-TEST(NeedsShaping, OnlyScriptsBeyondLatinAndCyrillic)
-{
-    struct Case {
-        QString text;
-        bool needs;
-    };
-    const Case cases[] = {
-        {u""_s, false},
-        {u"-1+2i, 3,5e-7 № € ™ «»"_s, false}, // digits and signs
-        {u"Решить Ёё Ђђ Ўў"_s, false},        // Cyrillic
-        {u"e\u0301"_s, true},                 // a combining accent
-        {u"1 \u0627"_s, true},                // Arabic
-        {u"\u05D0"_s, true},                  // Hebrew
-        {u"\U0001D400"_s, false},             // a mathematical letter, beyond 16 bits: common to all scripts
-        {u"\U00010900"_s, true},              // a Phoenician letter, beyond 16 bits
-    };
-    for (const Case &c : cases)
-        EXPECT_EQ(needsShaping(c.text), c.needs) << c.text.toStdString();
 }
 
 } // namespace
