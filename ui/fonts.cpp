@@ -17,6 +17,14 @@ QHash<QString, QString> &drawnFamilies()
     return families;
 }
 
+// Whether the desktop has the family under this very name, as Qt's font
+// matching looks it up. (QFontDatabase::hasFamily first runs the name
+// through fontconfig's substitution rules, a million instructions a name.)
+bool desktopHas(const QString &family)
+{
+    return !QFontDatabase::styles(family).isEmpty();
+}
+
 // A face the desktop lacks is asked of Qt under the substitute that draws it.
 // Asked under its own name, it costs, for each face and each script, a
 // fontconfig sort of every installed font for the face's fallbacks, made
@@ -26,24 +34,24 @@ QHash<QString, QString> &drawnFamilies()
 // Debian: Nimbus Sans, then DejaVu Sans, as the substitutes list them) are
 // sorted only when a character it lacks is first drawn, which no text of the
 // windows holds.
-// Whether the desktop has the family under this very name, as Qt's font
-// matching looks it up. (QFontDatabase::hasFamily first runs the name
-// through fontconfig's substitution rules, a million instructions a name.)
-bool desktopHas(const QString &family)
-{
-    return !QFontDatabase::styles(family).isEmpty();
-}
-
 void substitute(const QString &face, const QStringList &substitutes)
 {
     QFont::insertSubstitutions(face, substitutes);
     if (desktopHas(face))
         return;
-    for (qsizetype i = 0; i < substitutes.size(); ++i)
-        if (desktopHas(substitutes[i])) {
-            drawnFamilies().insert(face, substitutes[i]);
+    for (const QString &family : substitutes)
+        if (desktopHas(family)) {
+            drawnFamilies().insert(face, family);
             return;
         }
+}
+
+// The face and size of the controls that name none, as the designs were
+// drawn: Liberation Sans keeps their widths; a wider desktop face (DejaVu
+// Sans) would overflow the boxes even at this size.
+QFont designDefaultFont()
+{
+    return designFont(QStringLiteral("MS Sans Serif"), 8.25);
 }
 
 } // namespace
@@ -61,16 +69,14 @@ QFont designFont(const QString &face, qreal points, int style)
 QFont withoutShaping(QFont font)
 {
     // Latin and Cyrillic then need no OpenType shaping, so the shaping
-    // engine's code (0.5 MB) is not even loaded for the windows.
+    // engine's code (0.6 MB) is not even loaded for the windows.
     font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 
 QFont windowDefaultFont()
 {
-    // Liberation Sans keeps the widths the designs were drawn with; a wider
-    // desktop face (DejaVu Sans) would overflow the boxes even at this size.
-    return withoutShaping(designFont(QStringLiteral("MS Sans Serif"), 8.25));
+    return withoutShaping(designDefaultFont());
 }
 
 void installDesignFonts()
@@ -90,7 +96,7 @@ void installDesignFonts()
     substitute(QStringLiteral("Palatino Linotype"), {QStringLiteral("P052"), QStringLiteral("DejaVu Serif")});
     // Dialogs take the application's font: shaped, since a file name can be
     // in any script.
-    QApplication::setFont(designFont(QStringLiteral("MS Sans Serif"), 8.25));
+    QApplication::setFont(designDefaultFont());
 }
 
 } // namespace zorkun::ui

@@ -29,8 +29,8 @@ enum FontStyle { kRegular = 0, kBold = 1, kItalic = 2, kBoldItalic = 3 };
 [[nodiscard]] QFont windowDefaultFont();
 
 // Registers substitutes for the Windows faces the designs use, and makes the
-// application's font the windows' default font (shaped), until the desktop's theme
-// gives its own (the menu bar follows that one). Once, after the
+// application's font the windows' default font (shaped), until the desktop's
+// theme gives its own (the menu bar follows that one). Once, after the
 // QApplication.
 void installDesignFonts();
 
