@@ -73,9 +73,9 @@ void copyHeld(int held, int fd)
 struct HoldStack {
     static void writeOut()
     {
-        for (HeldStandardError *hold = g_innermost.exchange(nullptr); hold; hold = hold->outer_) {
-            dup2(hold->original_, STDERR_FILENO);
-            copyHeld(hold->held_, hold->original_);
+        for (HeldStandardError *hold = g_innermost.exchange(nullptr); hold; hold = hold->m_outer) {
+            dup2(hold->m_original, STDERR_FILENO);
+            copyHeld(hold->m_held, hold->m_original);
         }
     }
 
@@ -122,18 +122,18 @@ struct HoldStack {
 
 HeldStandardError::HeldStandardError()
 {
-    held_ = memfd_create("zorkun-stderr", MFD_CLOEXEC);
-    original_ = held_ < 0 ? -1 : dup(STDERR_FILENO);
-    if (original_ < 0 || dup2(held_, STDERR_FILENO) < 0) {
-        if (original_ >= 0)
-            close(original_);
-        if (held_ >= 0)
-            close(held_);
-        original_ = held_ = -1;
+    m_held = memfd_create("zorkun-stderr", MFD_CLOEXEC);
+    m_original = m_held < 0 ? -1 : dup(STDERR_FILENO);
+    if (m_original < 0 || dup2(m_held, STDERR_FILENO) < 0) {
+        if (m_original >= 0)
+            close(m_original);
+        if (m_held >= 0)
+            close(m_held);
+        m_original = m_held = -1;
         return;
     }
-    outer_ = g_innermost.load();
-    if (!outer_)
+    m_outer = g_innermost.load();
+    if (!m_outer)
         HoldStack::watch(true);
     g_innermost = this;
 }
@@ -141,27 +141,27 @@ HeldStandardError::HeldStandardError()
 QByteArray HeldStandardError::release()
 {
     QByteArray written;
-    if (held_ < 0)
+    if (m_held < 0)
         return written;
-    dup2(original_, STDERR_FILENO);
+    dup2(m_original, STDERR_FILENO);
     char buffer[4096];
     ssize_t n;
-    for (off_t at = 0; (n = pread(held_, buffer, sizeof buffer, at)) > 0; at += n)
+    for (off_t at = 0; (n = pread(m_held, buffer, sizeof buffer, at)) > 0; at += n)
         written.append(buffer, n);
     // Until here an abnormal end writes out this hold's text; from here on the
     // caller has it.
-    g_innermost = outer_;
-    if (!outer_)
+    g_innermost = m_outer;
+    if (!m_outer)
         HoldStack::watch(false);
-    close(original_);
-    close(held_);
-    original_ = held_ = -1;
+    close(m_original);
+    close(m_held);
+    m_original = m_held = -1;
     return written;
 }
 
 int HeldStandardError::original() const
 {
-    return original_ < 0 ? STDERR_FILENO : original_;
+    return m_original < 0 ? STDERR_FILENO : m_original;
 }
 
 } // namespace zorkun

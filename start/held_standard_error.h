@@ -25,9 +25,9 @@ public:
 
 private:
     friend struct HoldStack;
-    int held_ = -1;
-    int original_ = -1;
-    HeldStandardError *outer_ = nullptr;
+    int m_held = -1;
+    int m_original = -1;
+    HeldStandardError *m_outer = nullptr;
 };
 
 } // namespace zorkun

@@ -11,15 +11,15 @@ namespace {
 // undo the change whole.
 class LengthValidator : public QValidator {
 public:
-    LengthValidator(int longest, QObject *parent) : QValidator(parent), longest_(longest) {}
+    LengthValidator(int longest, QObject *parent) : QValidator(parent), m_longest(longest) {}
 
     State validate(QString &input, int &) const override
     {
-        return input.size() > longest_ ? Invalid : Acceptable;
+        return input.size() > m_longest ? Invalid : Acceptable;
     }
 
 private:
-    int longest_;
+    int m_longest;
 };
 
 } // namespace
