@@ -1,9 +1,10 @@
 #include "store/private/folder_lock.h"
 
+#include "store/private/ask_again.h"
+
 #include <QFile>
 
 #include <cerrno>
-#include <ctime>
 #include <fcntl.h>
 #include <sys/file.h>
 
@@ -30,17 +31,10 @@ FolderLock::FolderLock(const QString &folder, const LockWaitNotice &notice, std:
     if (m_held || errno != EWOULDBLOCK)
         return;
 
-    // flock has no time limit of its own: it is tried again every few
-    // milliseconds until the wait runs out.
+    // flock has no time limit of its own.
     if (notice)
         notice(true);
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point end = Clock::now() + wait;
-    constexpr timespec kPause{0, 2'000'000};
-    while (!m_held && Clock::now() < end) {
-        ::nanosleep(&kPause, nullptr);
-        m_held = tryLock(m_fd.get());
-    }
+    m_held = askAgainFor(wait, [this] { return tryLock(m_fd.get()); });
     if (notice)
         notice(false);
 }

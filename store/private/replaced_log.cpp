@@ -1,11 +1,12 @@
 #include "store/private/replaced_log.h"
 
+#include "store/private/ask_again.h"
 #include "store/private/regular_file.h"
 
 #include <QFile>
 
 #include <cerrno>
-#include <ctime>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -56,21 +57,19 @@ bool appendAgain(int fd, const QString &path, qint64 start, qint64 end, std::chr
 {
     if (stillAtPath(fd, path))
         return false;
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point until = Clock::now() + wait;
-    constexpr timespec kPause{0, 2'000'000};
-    for (;;) {
+    // Where the record stands against the seal, once the seal has come.
+    std::optional<bool> again;
+    const auto sealed = [&] {
         const QByteArray bytes = bytesFrom(fd, 0);
         if (bytes.isEmpty() && end > 0)
-            return false; // open for writing only: cannot be told
-        if (bytes.first(std::min<qint64>(start, bytes.size())).contains(kSeal))
-            return true;
-        if (bytes.indexOf(kSeal, end) >= 0)
-            return false;
-        if (Clock::now() >= until)
-            return true; // rather twice than lost
-        ::nanosleep(&kPause, nullptr);
-    }
+            again = false; // open for writing only: cannot be told
+        else if (bytes.first(std::min<qint64>(start, bytes.size())).contains(kSeal))
+            again = true;
+        else if (bytes.indexOf(kSeal, end) >= 0)
+            again = false;
+        return again.has_value();
+    };
+    return !askAgainFor(wait, sealed) || *again; // no seal: rather twice than lost
 }
 
 } // namespace zorkun
