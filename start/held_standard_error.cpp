@@ -55,12 +55,8 @@ void copyHeld(int held, int fd)
     char buffer[4096];
     off_t at = 0;
     for (ssize_t n; (n = pread(held, buffer, sizeof buffer, at)) > 0; at += n)
-        for (ssize_t written = 0; written < n;) {
-            const ssize_t w = write(fd, buffer + written, size_t(n - written));
-            if (w <= 0)
-                return;
-            written += w;
-        }
+        if (!writeAll(fd, QByteArrayView(buffer, n)))
+            return;
 }
 
 } // namespace
@@ -157,6 +153,17 @@ QByteArray HeldStandardError::release()
     close(m_held);
     m_original = m_held = -1;
     return written;
+}
+
+bool writeAll(int fd, QByteArrayView bytes)
+{
+    for (qsizetype at = 0; at < bytes.size();) {
+        const ssize_t n = write(fd, bytes.data() + at, size_t(bytes.size() - at));
+        if (n <= 0)
+            return false;
+        at += n;
+    }
+    return true;
 }
 
 int HeldStandardError::original() const

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 
 namespace zorkun {
 
@@ -29,5 +30,9 @@ private:
     int m_original = -1;
     HeldStandardError *m_outer = nullptr;
 };
+
+// Writes all of bytes to fd, with write(2) alone, so that a signal handler
+// may call it too: false when a write failed.
+bool writeAll(int fd, QByteArrayView bytes);
 
 } // namespace zorkun

@@ -26,16 +26,6 @@ struct StartUpFacts {
     XDisplayAnswer xAnswer = XDisplayAnswer::NotAsked;
 };
 
-void writeAll(int fd, const QByteArray &bytes)
-{
-    for (qsizetype at = 0; at < bytes.size();) {
-        const ssize_t n = write(fd, bytes.constData() + at, size_t(bytes.size() - at));
-        if (n <= 0)
-            return;
-        at += n;
-    }
-}
-
 // A trial connection. A server that answers and refuses makes libxcb write
 // its reason to standard error, and that alone tells a refusal from a
 // display where nothing answers: both end in XCB_CONN_ERROR.
