@@ -1,9 +1,8 @@
 // Window b on big logs, one case a process so that each peak of memory is its
 // own: the time of the Detailed solution command, clicked in the shown main
 // window, until b is shown, and the peak resident memory above what the
-// process held before it. Of window b
-// also the collected text (UTF-16) and the resident memory above the same
-// start after b is closed again.
+// process held before it. Of window b also the collected text (UTF-16) and
+// the resident memory above the same start after b is closed again.
 //   window N   a log of N records (half of each kind)
 //   bare N     the same text, already in memory, given to a bare
 //              QPlainTextEdit: the text box's own cost
@@ -91,9 +90,9 @@ void report(const char *what, double ms, long baseKiB)
 }
 
 // The timed part: the command and the events until b is shown. A function
-// of its own, so that a profile can take it alone
-// (valgrind --tool=callgrind
-// --toggle-collect='(anonymous namespace)::clickDetailedSolution(zorkun::for1&)').
+// of its own, so that a profile can take it alone:
+//   valgrind --tool=callgrind
+//     --toggle-collect='(anonymous namespace)::clickDetailedSolution(zorkun::for1&)'
 [[gnu::noinline]] void clickDetailedSolution(for1 &main)
 {
     main.SkinButton3_Click();
