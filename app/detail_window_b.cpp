@@ -2,6 +2,7 @@
 
 #include "app/heap_hand_back.h"
 #include "app/main_window_for1.h"
+#include "app/memory_bound.h"
 #include "app/program.h"
 
 #include "store/saved_solution.h"
@@ -34,6 +35,11 @@ const PictureRotationDesign kFloppy = {
     100};
 
 } // namespace
+
+qsizetype b::maxCollected()
+{
+    return systemCollectedBound();
+}
 
 b::b(Program &program, WindowCount &windows) : WindowObject(windows), m_program(program) {}
 
@@ -110,10 +116,10 @@ bool b::collectLog()
     // the text then grows without moving, and without the copies a growing
     // text leaves behind in the heap.
     const qint64 size = QFileInfo(program().log().path()).size();
-    if (size <= kMaxLogBytes)
+    if (size <= maxLogBytes())
         m_collected.reserve(m_collected.size() + 2 * size + 2);
     LogExtent consumed;
-    const bool ok = program().log().readAllLines(m_collected, consumed, kMaxLogBytes);
+    const bool ok = program().log().readAllLines(m_collected, consumed, maxLogBytes());
     m_collected.squeeze();
     if (ok)
         m_read = consumed;
@@ -130,7 +136,7 @@ bool b::showLog()
     try {
         if (!collectLog())
             return false;
-        if (m_collected.size() <= kMaxCollected) {
+        if (m_collected.size() <= maxCollected()) {
             setShownText(m_collected);
             return true;
         }

@@ -31,14 +31,13 @@ class Program;
 
 class b : public WindowObject {
 public:
-    // The most text b shows, collected over the run (characters: 128 MB as
-    // the log's bytes, twice that in the box), and so the longest log it
-    // reads, whose every byte gives at most two characters. A log of 100,000
-    // records, far above any real one, takes about a quarter of it. Past
-    // this, and when memory runs out while reading or showing, a log is one
-    // that cannot be read.
-    static constexpr qsizetype kMaxCollected = qsizetype{128} * 1024 * 1024;
-    static constexpr qint64 kMaxLogBytes = kMaxCollected / 2 - 1;
+    // The most text b shows, collected over the run (characters, one byte
+    // each as the log's bytes, two in the box), a share of the machine's
+    // memory (memory_bound.h), and so the longest log it reads, whose every
+    // byte gives at most two characters. Past this, and when memory runs out
+    // while reading or showing, a log is one that cannot be read.
+    [[nodiscard]] static qsizetype maxCollected();
+    [[nodiscard]] static qint64 maxLogBytes() { return maxCollected() / 2 - 1; }
 
     b(Program &program, WindowCount &windows);
     ~b() override;

@@ -29,8 +29,13 @@ Program::Program(const QString &logPath, const QLocale &locale, Clock clock)
       m_separator(zorkun::decimalSeparator(m_locale)), m_clock(std::move(clock))
 {
     m_windows.setLastUnloaded([] { QCoreApplication::quit(); });
-    // While a click waits for another copy to let the log's lock go.
-    m_log.setLockWaitNotice([](bool waiting) {
+    // While a click waits for another copy to let the log's lock go. What
+    // could not wait longer is asked for again, out of the user's way.
+    m_askAgain.setInterval(kAskAgain);
+    QObject::connect(&m_askAgain, &QTimer::timeout, [this] { writeWaitingRecords(); });
+    m_log.setLockWaitNotice([this](bool waiting) {
+        if (!waiting)
+            m_askAgain.start(); // stops at once when nothing was left waiting
         if (!qGuiApp)
             return;
         if (waiting)
@@ -40,7 +45,18 @@ Program::Program(const QString &logPath, const QLocale &locale, Clock clock)
     });
 }
 
-Program::~Program() = default;
+// The windows are gone; records that still wait get a last chance at the
+// lock, and otherwise stay in this copy's file for the next copy.
+Program::~Program()
+{
+    m_log.writeWaiting(kLastChance);
+}
+
+void Program::writeWaitingRecords()
+{
+    if (m_log.writeWaiting())
+        m_askAgain.stop();
+}
 
 for1 &Program::main()
 {

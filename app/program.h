@@ -1,5 +1,6 @@
 // One run of the program, the object main() makes. It owns what belongs to
-// the whole run: the solution log, the locale (its decimal separator and
+// the whole run: the solution log (and the records waiting while another
+// copy holds its lock), the locale (its decimal separator and
 // time format), the clock the main window shows, and the four window objects,
 // each made at its first use and kept until the run ends, with the count of
 // those loaded. It also holds the rule that ends the program: when the last
@@ -11,6 +12,8 @@
 
 #include <QLocale>
 #include <QTime>
+#include <QTimer>
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -32,6 +35,13 @@ public:
     Program &operator=(const Program &) = delete;
 
     [[nodiscard]] SolutionLog &log() { return m_log; }
+    // How often the log's lock is asked for again while records wait, and
+    // the last chance they get when the run ends.
+    static constexpr std::chrono::milliseconds kAskAgain{100}, kLastChance{3000};
+    // Writes what waits for the log's lock if it is free now; the timer
+    // that asks again stops once nothing waits.
+    void writeWaitingRecords();
+    [[nodiscard]] bool askingAgain() const { return m_askAgain.isActive(); }
     // The user's locale, with the Russian conventions for the C/POSIX one.
     [[nodiscard]] const QLocale &locale() const { return m_locale; }
     [[nodiscard]] QChar decimalSeparator() const { return m_separator; }
@@ -58,6 +68,7 @@ public:
 
 private:
     SolutionLog m_log;
+    QTimer m_askAgain;
     QLocale m_locale;
     QChar m_separator;
     Clock m_clock;

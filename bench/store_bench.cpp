@@ -49,7 +49,7 @@ void readAllTenThousandRecords(benchmark::State &state)
             return;
         }
     }
-    const SolutionLog log(path);
+    SolutionLog log(path);
     for (auto _ : state) {
         const LogItems items = log.readAll();
         if (!items.ok || items.items.size() != 5000 * 12)

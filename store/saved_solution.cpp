@@ -26,11 +26,6 @@ bool saveEncodedSolution(const QString &path, QByteArrayView shownBytes)
     if (target.exists() && !target.isFile())
         return false;
 
-    QByteArray bytes;
-    bytes.reserve(shownBytes.size() + 2);
-    bytes += shownBytes;
-    bytes += "\r\n";
-
     // Atomic wherever the folder takes the temporary file. In a folder the
     // user may not write to, an existing file that the user may write is
     // rewritten in place instead, as it would be without QSaveFile: there a
@@ -38,7 +33,7 @@ bool saveEncodedSolution(const QString &path, QByteArrayView shownBytes)
     // back its old content. A new name in such a folder still fails.
     QSaveFile file(path);
     file.setDirectWriteFallback(true);
-    return file.open(QIODevice::WriteOnly) && commitWhole(file, bytes);
+    return file.open(QIODevice::WriteOnly) && commitWhole(file, {shownBytes, "\r\n"});
 }
 
 } // namespace zorkun

@@ -4,14 +4,12 @@
 #include "store/private/folder_lock.h"
 #include "store/private/log_generation.h"
 #include "store/private/regular_file.h"
-#include "store/private/replaced_log.h"
-#include "store/private/whole_file.h"
+#include "store/private/waiting_records.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cerrno>
@@ -64,39 +62,109 @@ std::size_t hashOf(QByteArrayView bytes, std::size_t hash = 0)
     return hash;
 }
 
-// The hash of the first count bytes from the file's current offset; none
-// when the file holds fewer.
-std::optional<std::size_t> hashOfNext(int fd, qint64 count)
+// The hash of the file's first count bytes; none when it holds fewer.
+std::optional<std::size_t> hashOfFirst(int fd, qint64 count)
 {
     std::size_t hash = 0;
-    QByteArray block;
-    for (qint64 left = count; left > 0; left -= block.size()) {
-        const qint64 wanted = std::min(kHashBlock, left);
-        if (!readBytes(fd, wanted, block) || block.size() != wanted)
+    QByteArray block(kHashBlock, Qt::Uninitialized);
+    for (qint64 at = 0; at < count;) {
+        const qint64 wanted = std::min(kHashBlock, count - at);
+        const ssize_t n = ::pread(fd, block.data(), static_cast<size_t>(wanted), at);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n != wanted)
             return std::nullopt;
-        hash = hashOf(block, hash);
+        hash = hashOf(QByteArrayView(block).first(wanted), hash);
+        at += wanted;
     }
     return hash;
+}
+
+// The hash of the first and the last block of the file's first size bytes:
+// where a change in place that keeps the length is most likely, checked on
+// every delete at a cost that does not grow with the log.
+std::optional<std::size_t> hashOfEdges(int fd, qint64 size)
+{
+    QByteArray bytes(std::min(size, 2 * kHashBlock), Qt::Uninitialized);
+    const qint64 head = std::min(size, kHashBlock);
+    const qint64 tail = bytes.size() - head;
+    if (::pread(fd, bytes.data(), static_cast<size_t>(head), 0) != head
+        || ::pread(fd, bytes.data() + head, static_cast<size_t>(tail), size - tail) != tail)
+        return std::nullopt;
+    return qHash(bytes);
+}
+
+std::int64_t nanoseconds(const timespec &time)
+{
+    return std::int64_t{time.tv_sec} * 1'000'000'000 + time.tv_nsec;
+}
+
+// The log's file as a showing or a click saw it.
+LogExtent extentOf(const struct stat &info, const std::optional<QByteArray> &generation)
+{
+    LogExtent extent;
+    extent.device = static_cast<std::uint64_t>(info.st_dev);
+    extent.inode = static_cast<std::uint64_t>(info.st_ino);
+    extent.generation = generation.value_or(QByteArray());
+    extent.size = info.st_size;
+    extent.modified = nanoseconds(info.st_mtim);
+    extent.changed = nanoseconds(info.st_ctim);
+    return extent;
+}
+
+// Whether the file's first consumed.size bytes are those the showing read.
+// Every change the program makes under the lock appends, or replaces the
+// file with a new generation; so a file that kept its length and times
+// since is checked at its edges only, and one that changed in any way is
+// checked whole.
+bool sameContent(int fd, const struct stat &now, const LogExtent &consumed)
+{
+    if (hashOfEdges(fd, consumed.size) != consumed.edges)
+        return false;
+    const bool untouched = now.st_size == consumed.size && nanoseconds(now.st_mtim) == consumed.modified
+                           && nanoseconds(now.st_ctim) == consumed.changed;
+    return untouched || hashOfFirst(fd, consumed.size) == consumed.hash;
 }
 
 // The log is read, decoded and cut a piece at a time, so a big one is never
 // held whole, neither as bytes nor as text. A whole number of hash blocks.
 constexpr qint64 kReadPiece = 2 * kHashBlock;
 
-LogExtent extentOf(const struct stat &info, const std::optional<QByteArray> &generation, qint64 size,
-                   std::size_t hash)
+// Replaces the file at path by one holding bytes, with its access mode:
+// written beside it and renamed over it, so that the log holds either all
+// its records or only the later ones, never a part of them.
+bool replaceFile(const QString &path, QByteArrayView bytes, mode_t mode)
 {
-    return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
-            generation.value_or(QByteArray()), size, hash};
+    const NewFile file = createBeside(path);
+    if (!file.fd)
+        return false;
+    if (::fchmod(file.fd.get(), mode & 07777) != 0 || !writeBytes(file.fd.get(), bytes)
+        || ::fdatasync(file.fd.get()) != 0
+        || ::rename(file.name.constData(), QFile::encodeName(path).constData()) != 0) {
+        ::unlink(file.name.constData());
+        return false;
+    }
+    return true;
 }
 
 } // namespace
 
-SolutionLog::SolutionLog(QString path) : m_path(std::move(path)) {}
+SolutionLog::SolutionLog(QString path)
+    : m_path(std::move(path)), m_waiting(std::make_unique<WaitingRecords>(m_path))
+{
+}
+
+SolutionLog::~SolutionLog() = default;
 
 QString SolutionLog::folder() const
 {
     return QFileInfo(m_path).absolutePath();
+}
+
+void SolutionLog::step(LogStep at) const
+{
+    if (m_hook)
+        m_hook(at);
 }
 
 bool SolutionLog::append(const Coefficients &coefficients, const SolveResult &result)
@@ -108,39 +176,74 @@ bool SolutionLog::append(const Coefficients &coefficients, const SolveResult &re
     createFolder(folder());
     if (!isOwnFolder(folder()))
         return false;
-    // Without the lock the one O_APPEND write still lands whole after the
-    // other copies' records; a rewrite under way carries it over, or it is
-    // made again (replaced_log.h).
     const FolderLock lock(folder(), m_notice, m_wait);
-    for (int tries = 3; tries > 0; --tries) {
-        struct stat info {};
-        const bool existed = ::lstat(QFile::encodeName(m_path).constData(), &info) == 0;
-        FileDescriptor fd = openRegularFile(m_path, O_RDWR | O_APPEND | O_CREAT, info);
-        if (!fd)
-            fd = openRegularFile(m_path, O_WRONLY | O_APPEND | O_CREAT, info);
-        if (!fd)
-            return false;
-        QByteArray bytes = record;
-        // Only under the lock does a log that ends inside a record end there
-        // for good; without it, that may be another copy's write under way.
-        if (lock.held() && !endsAtRecordEnd(fd.get(), info.st_size))
-            bytes.prepend("\r\n"); // the cut-off record's bytes stay, for the user to see
-        if (!writeBytes(fd.get(), bytes)) {
-            // Cut back only under the lock and only this record's part:
-            // nobody else can have appended in between.
-            struct stat now {};
-            if (lock.held() && ::fstat(fd.get(), &now) == 0 && now.st_size - info.st_size <= bytes.size()) {
-                [[maybe_unused]] const int cut = ::ftruncate(fd.get(), info.st_size);
-                if (!existed && info.st_size == 0) // nor an empty log that no record ever reached
-                    ::unlink(QFile::encodeName(m_path).constData());
-            }
-            return false;
-        }
-        const qint64 end = ::lseek(fd.get(), 0, SEEK_CUR);
-        if (!appendAgain(fd.get(), m_path, end - bytes.size(), end, kLockWait))
-            return true;
+    // Records of one copy reach the log in the order they were solved: this
+    // one after those still waiting.
+    if (!lock.held() || !writeWaitingRecords())
+        return m_waiting->add(record);
+    return write(record);
+}
+
+bool SolutionLog::hasWaiting() const
+{
+    return m_clear || m_waiting->any();
+}
+
+bool SolutionLog::writeWaiting(std::chrono::milliseconds wait)
+{
+    if (!hasWaiting())
+        return true;
+    if (m_path.isEmpty() || !isOwnFolder(folder()))
+        return false;
+    const FolderLock lock(folder(), {}, wait);
+    return lock.held() && writeWaitingRecords();
+}
+
+bool SolutionLog::writeWaitingRecords()
+{
+    deleteWaitingClear();
+    return m_waiting->merge([this](QByteArrayView bytes) { return write(bytes); });
+}
+
+void SolutionLog::deleteWaitingClear()
+{
+    if (const std::optional<LogExtent> clear = std::exchange(m_clear, std::nullopt))
+        removeExtent(*clear, false);
+}
+
+// Under the lock: this copy is the only one of the program that writes.
+bool SolutionLog::write(QByteArrayView record)
+{
+    if (record.isEmpty())
+        return true;
+    struct stat info {};
+    const bool existed = ::lstat(QFile::encodeName(m_path).constData(), &info) == 0;
+    FileDescriptor fd = openRegularFile(m_path, O_RDWR | O_APPEND | O_CREAT, info);
+    if (!fd)
+        fd = openRegularFile(m_path, O_WRONLY | O_APPEND | O_CREAT, info);
+    if (!fd)
+        return false;
+    step(LogStep::Opened);
+    QByteArray bytes = record.toByteArray();
+    if (!endsAtRecordEnd(fd.get(), info.st_size))
+        bytes.prepend("\r\n"); // the cut-off record's bytes stay, for the user to see
+    step(LogStep::BeforeWrite);
+    qsizetype written = 0;
+    if (writeBytes(fd.get(), bytes, &written))
+        return true;
+    step(LogStep::WriteFailed);
+    // Only this write's own bytes are cut back, and only while the file
+    // still ends where they end: bytes that something else than the program
+    // appended after them stay, and so do the part-written record's.
+    struct stat now {};
+    const off_t end = ::lseek(fd.get(), 0, SEEK_CUR);
+    if (written > 0 && end >= written && ::fstat(fd.get(), &now) == 0 && now.st_size == end) {
+        [[maybe_unused]] const int cut = ::ftruncate(fd.get(), end - written);
     }
-    return true;
+    // Nor is an empty log left that no record ever reached.
+    if (!existed && ::fstat(fd.get(), &now) == 0 && now.st_size == 0)
+        ::unlink(QFile::encodeName(m_path).constData());
+    return false;
 }
 
 namespace {
@@ -157,14 +260,14 @@ void appendPiece(QByteArray &text, const QByteArray &bytes)
 
 } // namespace
 
-bool SolutionLog::readAll(const LogItemSink &sink, LogExtent &consumed, qint64 maxBytes) const
+bool SolutionLog::readAll(const LogItemSink &sink, LogExtent &consumed, qint64 maxBytes)
 {
     return readPieces<QString>(
         [&sink](QStringView text, bool last) { return cutLogItemsPrefix(text, last, sink); }, consumed,
         maxBytes);
 }
 
-bool SolutionLog::readAllLines(QByteArray &lines, LogExtent &consumed, qint64 maxBytes) const
+bool SolutionLog::readAllLines(QByteArray &lines, LogExtent &consumed, qint64 maxBytes)
 {
     return readPieces<QByteArray>(
         [&lines](QByteArrayView text, bool last) { return appendLogItemLines(text, last, lines); }, consumed,
@@ -172,18 +275,26 @@ bool SolutionLog::readAllLines(QByteArray &lines, LogExtent &consumed, qint64 ma
 }
 
 template <typename Text, typename Cut>
-bool SolutionLog::readPieces(const Cut &cut, LogExtent &consumed, qint64 maxBytes) const
+bool SolutionLog::readPieces(const Cut &cut, LogExtent &consumed, qint64 maxBytes)
 {
     if (m_path.isEmpty() || !isOwnFolder(folder()))
         return false;
     // Without the lock the file is read as it stands; the delete after the
     // showing checks what it read.
     const FolderLock lock(folder(), m_notice, m_wait);
+    if (lock.held())
+        writeWaitingRecords();
+    // The generation before the file: a delete in between then leaves this
+    // showing the old generation, which matches no later file, even one
+    // given the old one's inode.
+    const std::optional<QByteArray> generation =
+        lock.held() ? currentGeneration(generationPath(), m_hook) : readGeneration(generationPath());
     struct stat info {};
     const FileDescriptor fd = openRegularFile(m_path, O_RDONLY, info);
+    step(LogStep::Opened);
     if (!fd || info.st_size > maxBytes)
         return false;
-    const std::optional<QByteArray> generation = readGeneration(generationPath(), true);
+    consumed = extentOf(info, generation);
     // The text not yet cut (an item that goes on into the next piece) waits
     // for it; while none is cut, the pieces grow, so that a very long item
     // is not searched again for every piece.
@@ -191,6 +302,7 @@ bool SolutionLog::readPieces(const Cut &cut, LogExtent &consumed, qint64 maxByte
     std::size_t hash = 0;
     qint64 piece = kReadPiece;
     QByteArray bytes;
+    bool whole = true;
     for (qint64 left = info.st_size; left > 0;) {
         if (!readBytes(fd.get(), std::min(piece, left), bytes) || bytes.isEmpty())
             return false;
@@ -199,24 +311,25 @@ bool SolutionLog::readPieces(const Cut &cut, LogExtent &consumed, qint64 maxByte
         appendPiece(text, bytes);
         const qsizetype taken = cut(text, left == 0);
         if (taken < 0) {
-            consumed = extentOf(info, generation, info.st_size, hash);
-            return false;
+            whole = false;
+            break;
         }
         text.remove(0, taken);
         piece = taken == 0 ? 2 * piece : kReadPiece;
     }
-    consumed = extentOf(info, generation, info.st_size, hash);
-    return true;
+    consumed.hash = hash;
+    consumed.edges = hashOfEdges(fd.get(), info.st_size).value_or(0);
+    return whole;
 }
 
-LogItems SolutionLog::readAll(LogExtent &consumed) const
+LogItems SolutionLog::readAll(LogExtent &consumed)
 {
     LogItems out;
     out.ok = readAll([&out](QStringView item) { out.items.append(item.toString()); }, consumed);
     return out;
 }
 
-LogItems SolutionLog::readAll() const
+LogItems SolutionLog::readAll()
 {
     LogExtent consumed;
     return readAll(consumed);
@@ -228,64 +341,66 @@ bool SolutionLog::removeRead(const LogExtent &consumed)
         return false;
     const FolderLock lock(folder(), m_notice, m_wait);
     if (!lock.held())
-        return false; // another copy may be rewriting it: kept whole
-    struct stat info {};
-    FileDescriptor fd = openRegularFile(m_path, O_RDWR | O_APPEND, info); // to seal it, see replaced_log.h
-    if (!fd)
-        fd = openRegularFile(m_path, O_RDONLY, info);
-    if (!fd || info.st_dev != consumed.device || info.st_ino != consumed.inode
-        || consumed.generation.isEmpty() || readGeneration(generationPath(), false) != consumed.generation)
-        return false; // deleted or replaced since: none of it was read
-    if (consumed.size == 0 && info.st_size > 0)
-        return false; // nothing was read, only added since
-    if (!endsAtRecordEnd(fd.get(), consumed.size) || hashOfNext(fd.get(), consumed.size) != consumed.hash)
-        return false; // the showing ended inside a record, or read other bytes
-
-    QByteArray later;
-    if (!readBytes(fd.get(), info.st_size - consumed.size, later)
-        || (!later.isEmpty() && !startsRecord(later)))
-        return false;
-    if (!advanceGeneration(generationPath()))
-        return false;
-    if (later.isEmpty()) {
-        if (::unlink(QFile::encodeName(m_path).constData()) != 0)
-            return false;
-    } else {
-        // Written beside the log and renamed over it: the log holds either
-        // all its records or only the later ones, never a part of them.
-        QSaveFile file(m_path);
-        if (!file.open(QIODevice::WriteOnly) || !commitWhole(file, later))
-            return false;
-    }
-    carryOver(sealReplaced(fd.get(), info.st_size));
-    return true;
+        return false; // another copy may be changing it: kept whole
+    deleteWaitingClear();
+    const bool removed = removeExtent(consumed, true);
+    // This copy's records that wait were not shown: they go after what stays.
+    writeWaitingRecords();
+    return removed;
 }
 
-void SolutionLog::carryOver(QByteArrayView bytes) const
+bool SolutionLog::removeExtent(const LogExtent &consumed, bool checkContent)
 {
     struct stat info {};
-    if (bytes.isEmpty())
-        return;
-    const FileDescriptor fd = openRegularFile(m_path, O_WRONLY | O_APPEND | O_CREAT, info);
-    [[maybe_unused]] const bool written = fd && writeBytes(fd.get(), bytes);
+    const FileDescriptor fd = openRegularFile(m_path, O_RDONLY, info);
+    // A delete after a showing needs the generation that showing read; the
+    // one of a click that found no generation file needs none now either.
+    const std::optional<QByteArray> generation = readGeneration(generationPath());
+    if (!fd || info.st_dev != consumed.device || info.st_ino != consumed.inode
+        || generation.value_or(QByteArray()) != consumed.generation || (checkContent && !generation))
+        return false; // deleted or replaced since: none of it was read
+    if (info.st_size < consumed.size || (consumed.size == 0 && info.st_size > 0))
+        return false; // cut since, or nothing was read, only added since
+    if (!endsAtRecordEnd(fd.get(), consumed.size) || (checkContent && !sameContent(fd.get(), info, consumed)))
+        return false; // the showing ended inside a record, or read other bytes
+
+    QByteArray later(info.st_size - consumed.size, Qt::Uninitialized);
+    if (::pread(fd.get(), later.data(), static_cast<size_t>(later.size()), consumed.size) != later.size()
+        || (!later.isEmpty() && !startsRecord(later)))
+        return false;
+    if (!advanceGeneration(generationPath(), m_hook))
+        return false;
+    if (later.isEmpty() ? ::unlink(QFile::encodeName(m_path).constData()) != 0
+                        : !replaceFile(m_path, later, info.st_mode))
+        return false;
+    step(LogStep::Replaced);
+    return true;
 }
 
 bool SolutionLog::remove()
 {
     if (m_path.isEmpty() || !isOwnFolder(folder()))
         return false;
-    // Without the lock the log is deleted all the same, as the user asked: a
-    // delete after a showing under way in another copy can then only bring
-    // back the records appended after that showing.
     const FolderLock lock(folder(), m_notice, m_wait);
     struct stat info {};
-    if (::lstat(QFile::encodeName(m_path).constData(), &info) != 0 || !advanceGeneration(generationPath()))
+    if (::lstat(QFile::encodeName(m_path).constData(), &info) != 0)
         return false;
-    const FileDescriptor fd = openRegularFile(m_path, O_RDWR | O_APPEND, info);
-    if (!QFile::remove(m_path))
+    // This copy's records that wait were solved before the click: they go
+    // with the log.
+    m_waiting->drop();
+    if (!lock.held()) {
+        // Only what the log holds now: records other copies append until the
+        // lock is free stay.
+        const FileDescriptor fd = openRegularFile(m_path, O_RDONLY, info);
+        if (fd)
+            m_clear = extentOf(info, readGeneration(generationPath()));
+        return static_cast<bool>(fd);
+    }
+    m_clear.reset();
+    writeWaitingRecords(); // those of copies that have ended go with it too
+    if (!advanceGeneration(generationPath(), m_hook) || !QFile::remove(m_path))
         return false;
-    // What was appended before the seal goes with the log.
-    [[maybe_unused]] const QByteArray gone = fd ? sealReplaced(fd.get(), info.st_size) : QByteArray();
+    step(LogStep::Replaced);
     return true;
 }
 

@@ -8,8 +8,8 @@
 // to a deleted file.)
 //
 // No click waits long for it: a copy stopped or busy while holding the lock
-// must not freeze the others. After kLockWait the operation goes on without
-// it and decides for itself what is safe then.
+// must not freeze the others. After kLockWait the operation gives up the
+// lock and does what solution_log.h's table says, changing nothing.
 #pragma once
 
 #include "store/lock_wait.h"

@@ -6,7 +6,9 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace zorkun {
@@ -31,48 +33,66 @@ bool isToken(const QByteArray &text)
     return QByteArray::fromHex(digits).toHex() == digits; // nothing but lower-case digits
 }
 
-std::optional<QByteArray> readToken(int fd)
+// Makes room at path for a file renamed there: a folder is no place a
+// rename can take, so an empty one is removed and any other moved aside.
+void clearFolderAt(const QByteArray &name)
 {
-    QByteArray text;
-    if (::lseek(fd, 0, SEEK_SET) != 0 || !readBytes(fd, kTokenSize + 1, text) || !isToken(text))
-        return std::nullopt;
-    return text;
+    struct stat info {};
+    if (::lstat(name.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || ::rmdir(name.constData()) == 0)
+        return;
+    const QByteArray aside = name + ".folder-" + newToken().first(8);
+    [[maybe_unused]] const int moved = ::rename(name.constData(), aside.constData());
 }
 
-// Writes token over the file's content and reads it back.
-bool writeToken(int fd, const QByteArray &token)
+bool writeToken(const QString &path, const QByteArray &token, const LogHook &hook)
 {
-    return ::ftruncate(fd, 0) == 0 && ::lseek(fd, 0, SEEK_SET) == 0 && writeBytes(fd, token)
-           && readToken(fd) == token;
+    const QByteArray name = QFile::encodeName(path);
+    const NewFile file = createBeside(path);
+    if (!file.fd)
+        return false;
+    const QByteArray &staged = file.name;
+    if (!writeBytes(file.fd.get(), token) || ::fdatasync(file.fd.get()) != 0) {
+        ::unlink(staged.constData());
+        return false;
+    }
+    if (hook)
+        hook(LogStep::Staged);
+    clearFolderAt(name);
+    if (::rename(staged.constData(), name.constData()) != 0) {
+        ::unlink(staged.constData());
+        return false;
+    }
+    return true;
 }
 
 } // namespace
 
-std::optional<QByteArray> readGeneration(const QString &path, bool create)
+std::optional<QByteArray> readGeneration(const QString &path)
 {
     struct stat info {};
-    const QByteArray name = QFile::encodeName(path);
-    if (::lstat(name.constData(), &info) == 0 || errno != ENOENT || !create) {
-        const FileDescriptor fd = openRegularFile(path, O_RDONLY, info);
-        return fd ? readToken(fd.get()) : std::nullopt;
-    }
-    // Only the copy that makes the file draws its first token; another one
-    // reading it meanwhile finds it empty, a token that matches nothing.
-    const FileDescriptor fd = openRegularFile(path, O_RDWR | O_CREAT | O_EXCL, info, 0600);
+    const FileDescriptor fd = openRegularFile(path, O_RDONLY, info);
+    QByteArray text;
+    if (!fd || !readBytes(fd.get(), kTokenSize + 1, text) || !isToken(text))
+        return std::nullopt;
+    return text;
+}
+
+std::optional<QByteArray> currentGeneration(const QString &path, const LogHook &hook)
+{
+    if (std::optional<QByteArray> token = readGeneration(path))
+        return token;
     const QByteArray token = newToken();
-    if (!fd || !writeToken(fd.get(), token))
+    if (!writeToken(path, token, hook))
         return std::nullopt;
     return token;
 }
 
-bool advanceGeneration(const QString &path)
+bool advanceGeneration(const QString &path, const LogHook &hook)
 {
-    struct stat info {};
-    const FileDescriptor fd = openRegularFile(path, O_RDWR | O_CREAT, info, 0600);
-    if (fd && writeToken(fd.get(), newToken()))
+    if (writeToken(path, newToken(), hook))
         return true;
     ::unlink(QFile::encodeName(path).constData());
-    return !readGeneration(path, false);
+    return !readGeneration(path);
 }
 
 } // namespace zorkun

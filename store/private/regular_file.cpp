@@ -2,7 +2,9 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -58,18 +60,42 @@ bool readBytes(int fd, qint64 count, QByteArray &out)
     return true;
 }
 
-bool writeBytes(int fd, QByteArrayView bytes)
+bool writeBytes(int fd, QByteArrayView bytes, qsizetype *written)
 {
     qsizetype done = 0;
-    while (done < bytes.size()) {
+    bool ok = true;
+    while (ok && done < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + done, static_cast<size_t>(bytes.size() - done));
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0)
-            return false;
-        done += n;
+        ok = n > 0;
+        if (ok)
+            done += n;
     }
-    return true;
+    if (written)
+        *written = done;
+    return ok;
+}
+
+NewFile createBeside(const QString &path)
+{
+    QByteArray name = QFile::encodeName(path) + ".XXXXXX";
+    FileDescriptor fd(::mkostemp(name.data(), O_CLOEXEC)); // mode 0600
+    if (!fd)
+        return {};
+    return {std::move(fd), std::move(name)};
+}
+
+bool isBesideName(QByteArrayView name, QByteArrayView base)
+{
+    constexpr qsizetype kLetters = 6;
+    if (name.size() != base.size() + 1 + kLetters || !name.startsWith(base) || name[base.size()] != '.')
+        return false;
+    const auto isLetterOrDigit = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    };
+    const QByteArrayView letters = name.last(kLetters);
+    return std::all_of(letters.begin(), letters.end(), isLetterOrDigit);
 }
 
 } // namespace zorkun

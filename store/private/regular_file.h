@@ -47,6 +47,20 @@ private:
 
 // Writes all of bytes, going on after a short write; false when the file
 // takes no more (the disk is full, a size limit) or on any other error.
-[[nodiscard]] bool writeBytes(int fd, QByteArrayView bytes);
+// written, when given, tells how many bytes went in.
+[[nodiscard]] bool writeBytes(int fd, QByteArrayView bytes, qsizetype *written = nullptr);
+
+// A new file of the user's only, created beside path under a name that is
+// path, a dot and six letters or digits (the name of a file made to be
+// renamed over path; one left by a crash is removed under the log's lock).
+struct NewFile {
+    FileDescriptor fd;
+    QByteArray name;
+};
+[[nodiscard]] NewFile createBeside(const QString &path);
+
+// Whether name, a file name in the log's folder, is one createBeside() gives
+// for the file named base there.
+[[nodiscard]] bool isBesideName(QByteArrayView name, QByteArrayView base);
 
 } // namespace zorkun

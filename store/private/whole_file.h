@@ -4,11 +4,13 @@
 
 #include <QByteArrayView>
 #include <QSaveFile>
+#include <initializer_list>
 
 namespace zorkun {
 
-// Writes bytes into file, open for writing, and commits it; on any failure
-// the writing is cancelled. False when anything failed.
-[[nodiscard]] bool commitWhole(QSaveFile &file, QByteArrayView bytes);
+// Writes the parts, one after another, into file, open for writing, and
+// commits it; on any failure the writing is cancelled. False when anything
+// failed.
+[[nodiscard]] bool commitWhole(QSaveFile &file, std::initializer_list<QByteArrayView> parts);
 
 } // namespace zorkun

@@ -367,7 +367,7 @@ TEST_F(DetailWindowTest, ABusyCursorShowsUntilTheWindowIsShown)
 TEST_F(DetailWindowTest, ALogTooLongToShowIsOneThatCannotBeRead)
 {
     const QString target = dir.filePath(u"решение.txt"_s);
-    for (const qint64 size : {b::kMaxLogBytes + 1, qint64{3} << 30}) {
+    for (const qint64 size : {b::maxLogBytes() + 1, qint64{3} << 30}) {
         for (const bool yes : {true, false}) {
             SCOPED_TRACE(std::to_string(size) + (yes ? ", Да" : ", Нет"));
             writeLog(recordInLog(kRealRoots));

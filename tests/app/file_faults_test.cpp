@@ -287,10 +287,13 @@ TEST(SolveWithAFullDisk, LeavesTheLogAtItsLastCompleteRecord)
 }
 
 // Another copy holding the log's lock (stopped with Ctrl+Z) for as long as
-// it likes freezes no click: Решить shows the roots and stores the record,
-// Подробное решение shows the log, Нет keeps it, Очистить deletes it, and
-// the busy cursor is gone after each. (The test would hang otherwise.)
-TEST(AnotherCopyHoldingTheLock, FreezesNoClickAndLosesNoRecord)
+// it likes freezes no click and changes nothing: Решить shows the roots and
+// its record waits, Подробное решение shows the log as it stands, Нет keeps
+// it, Очистить waits too; the busy cursor is gone after each, and the
+// program asks again, out of the user's way, until the lock is free. Then
+// the clear takes what the log held at its click, and the records solved
+// after it reach the log in order, once. (The test would hang otherwise.)
+TEST(AnotherCopyHoldingTheLock, FreezesNoClickAndTheRecordsWaitForIt)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -303,21 +306,50 @@ TEST(AnotherCopyHoldingTheLock, FreezesNoClickAndLosesNoRecord)
 
     run.solve(kComplex);
     EXPECT_EQ(run.showsSolved(kComplex).toStdString(), "");
-    EXPECT_EQ(bytesOf(logPath), recordInLog(kReal) + recordInLog(kComplex));
+    EXPECT_EQ(bytesOf(logPath), recordInLog(kReal)) << "no write without the lock";
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(run.program.askingAgain());
+    run.program.writeWaitingRecords();
+    EXPECT_TRUE(run.program.askingAgain()) << "still taken";
 
     run.main().SkinButton3->click();
     b *w = run.program.detailWindow();
     ASSERT_TRUE(w && w->isLoaded());
-    EXPECT_EQ(w->shownText(), (kReal.items + kComplex.items).join(u"\r\n"_s) + u"\r\n"_s);
+    EXPECT_EQ(w->shownText(), kReal.items.join(u"\r\n"_s) + u"\r\n"_s);
     w->SkinButton2->click();
-    EXPECT_EQ(bytesOf(logPath), recordInLog(kReal) + recordInLog(kComplex)) << "Нет kept the log";
+    EXPECT_EQ(bytesOf(logPath), recordInLog(kReal)) << "Нет kept the log";
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 
     run.main().SkinButton2->click();
-    EXPECT_FALSE(QFile::exists(logPath));
+    EXPECT_EQ(bytesOf(logPath), recordInLog(kReal)) << "Очистить waits";
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    run.solve(kReal);
+    run.solve(kComplex);
+
+    holder.release();
+    run.program.writeWaitingRecords();
+    EXPECT_FALSE(run.program.askingAgain());
+    EXPECT_EQ(bytesOf(logPath), recordInLog(kReal) + recordInLog(kComplex));
     EXPECT_EQ(noMessages(answerer).toStdString(), "");
+}
+
+// A run that ends while its record waits gives the lock a last chance: free
+// by then, the record is written before the run is gone.
+TEST(AnotherCopyHoldingTheLock, ARunEndingWhileItsRecordWaitsWritesIt)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString logPath = dir.filePath(u"zorkun/tempa.dat"_s);
+    {
+        ShownRun run(logPath);
+        run.solve(kReal);
+        test::LockHolder holder(dir.filePath(u"zorkun"_s));
+        ASSERT_TRUE(holder.locked());
+        run.solve(kComplex);
+        EXPECT_EQ(bytesOf(logPath), recordInLog(kReal));
+    }
+    EXPECT_EQ(bytesOf(logPath), recordInLog(kReal) + recordInLog(kComplex));
+    EXPECT_EQ(QDir(dir.filePath(u"zorkun"_s)).entryList(QDir::Files), QStringList{u"tempa.dat"_s});
 }
 
 // ---- Да in window b ----------------------------------------------------

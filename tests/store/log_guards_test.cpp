@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -56,10 +57,13 @@ private:
 };
 
 // With the lock held elsewhere no operation waits for it to be let go (the
-// test would hang), and none loses a record: the append goes through, the
-// reading shows the log, the delete after it keeps the log, Очистить
-// deletes it. The program is told of each wait, for its busy cursor.
-TEST_F(LogGuards, WithTheLockHeldElsewhereEveryOperationEndsAndKeepsEveryRecord)
+// test would hang), and none changes the log: the records wait, in order,
+// the reading shows the log as it stands, the delete after it keeps the log,
+// Очистить waits too. The program is told of each wait, for its busy
+// cursor. Once the lock is free, what waited is done, exactly once: the
+// clear takes only what the log held at its click, the records go after it
+// in the order they were solved.
+TEST_F(LogGuards, WithTheLockHeldElsewhereTheRecordsWaitAndAreWrittenOnceInOrder)
 {
     write(logPath(), m_real);
     SolutionLog log(logPath());
@@ -71,51 +75,70 @@ TEST_F(LogGuards, WithTheLockHeldElsewhereEveryOperationEndsAndKeepsEveryRecord)
     test::LockHolder holder(folder());
     ASSERT_TRUE(holder.locked());
     EXPECT_TRUE(log.append(kComplexRoots.coefficients, kComplexRoots.result));
-    EXPECT_EQ(contents(logPath()), m_real + m_complex);
-    EXPECT_EQ(notices, (std::vector<bool>{true, false}));
+    EXPECT_TRUE(log.append(kRealRoots.coefficients, kRealRoots.result));
+    EXPECT_EQ(contents(logPath()), m_real) << "no write without the lock";
+    EXPECT_TRUE(log.hasWaiting());
+    EXPECT_EQ(notices, (std::vector<bool>{true, false, true, false}));
+    EXPECT_FALSE(log.writeWaiting());
+    EXPECT_EQ(notices.size(), 4u) << "asking again shows no busy cursor";
 
     LogExtent shown;
     const LogItems items = log.readAll(shown);
     EXPECT_TRUE(items.ok);
-    EXPECT_EQ(items.items, kRealRoots.items + kComplexRoots.items);
+    EXPECT_EQ(items.items, kRealRoots.items);
     EXPECT_FALSE(log.removeRead(shown));
     EXPECT_FALSE(log.removeRead(before));
-    EXPECT_EQ(contents(logPath()), m_real + m_complex) << "kept whole";
-    EXPECT_EQ(notices.size(), 8u);
+    EXPECT_EQ(contents(logPath()), m_real) << "kept whole";
+    EXPECT_EQ(notices.size(), 10u);
 
     holder.release();
+    EXPECT_TRUE(log.writeWaiting());
+    EXPECT_FALSE(log.hasWaiting());
+    EXPECT_EQ(contents(logPath()), m_real + m_complex + m_real);
+    EXPECT_TRUE(log.writeWaiting()) << "nothing waits: nothing written twice";
+    EXPECT_EQ(contents(logPath()), m_real + m_complex + m_real);
     EXPECT_TRUE(log.removeRead(shown)) << "the same showing, once the lock is free";
-    EXPECT_FALSE(QFile::exists(logPath()));
+    EXPECT_EQ(contents(logPath()), m_complex + m_real);
 
+    // Очистить with the lock busy: this copy's waiting records were solved
+    // before it and go with the log; another copy's record appended after
+    // the click stays.
     test::LockHolder again(folder());
     ASSERT_TRUE(again.locked());
     ASSERT_TRUE(log.append(kRealRoots.coefficients, kRealRoots.result));
     EXPECT_TRUE(log.remove());
-    EXPECT_FALSE(QFile::exists(logPath()));
+    EXPECT_EQ(contents(logPath()), m_complex + m_real);
+    again.release();
+    SolutionLog other(logPath());
+    ASSERT_TRUE(other.append(kComplexRoots.coefficients, kComplexRoots.result));
+    EXPECT_TRUE(log.writeWaiting());
+    EXPECT_EQ(contents(logPath()), m_complex);
+    EXPECT_EQ(QDir(folder()).entryList(QDir::Files), (QStringList{u"tempa.dat"_s, u"tempa.dat.generation"_s}))
+        << "no waiting file left";
 }
 
 // Nothing planted beside the log switches the lock off: the lock is the
 // folder itself. Planted where the generation is kept, such a file makes
-// every showing one whose delete keeps the log; Очистить still deletes the
-// log, and a file it can replace gets a fresh generation there.
-TEST_F(LogGuards, PlantedFilesNeitherSwitchTheLockOffNorLetADeleteRunUnchecked)
+// the showing that read it keep the log, but the next showing with the lock
+// puts a new generation there, and its delete works again.
+TEST_F(LogGuards, PlantedFilesNeitherSwitchTheLockNorTheDeletesOff)
 {
     const QString token = tempPath(u"token"_s);
     write(token, QByteArray(32, 'a') + '\n');
     const struct Plant {
         const char *name;
         std::function<bool(const QString &)> make;
-        bool readable;    // a generation read through it
-        bool replaceable; // by Очистить
+        bool readable = false; // a generation read through it
     } plants[] = {
-        {"a folder", [](const QString &p) { return QDir().mkdir(p); }, false, false},
-        {"a link to /dev/null", [](const QString &p) { return QFile::link(u"/dev/null"_s, p); }, false, true},
-        {"a FIFO", [](const QString &p) { return mkfifo(QFile::encodeName(p).constData(), 0600) == 0; },
-         false, true},
-        {"a link to a token", [&token](const QString &p) { return QFile::link(token, p); }, false, true},
+        {"an empty folder", [](const QString &p) { return QDir().mkdir(p); }},
+        {"a folder with a file",
+         [](const QString &p) { return QDir().mkdir(p) && test::writeFile(p + u"/x"_s, "x"); }},
+        {"a link to /dev/null", [](const QString &p) { return QFile::link(u"/dev/null"_s, p); }},
+        {"a FIFO", [](const QString &p) { return mkfifo(QFile::encodeName(p).constData(), 0600) == 0; }},
+        {"a link to a token", [&token](const QString &p) { return QFile::link(token, p); }},
         {"an unreadable file",
          [&token](const QString &p) { return QFile::copy(token, p) && QFile::setPermissions(p, {}); },
-         geteuid() == 0, true},
+         geteuid() == 0},
     };
     for (const Plant &plant : plants) {
         for (const QString &at : {logPath() + u".lock"_s, generationPath()}) {
@@ -124,33 +147,39 @@ TEST_F(LogGuards, PlantedFilesNeitherSwitchTheLockOffNorLetADeleteRunUnchecked)
             write(logPath(), m_real);
             ASSERT_TRUE(plant.make(at));
             SolutionLog log(logPath());
+            log.setLockWait(std::chrono::milliseconds(0));
             LogExtent shown;
-            ASSERT_TRUE(log.readAll(shown).ok);
+            if (at != generationPath()) {
+                ASSERT_TRUE(log.readAll(shown).ok);
+            }
             {
                 test::LockHolder holder(folder());
                 ASSERT_TRUE(holder.locked());
+                if (at == generationPath()) {
+                    ASSERT_TRUE(log.readAll(shown).ok) << "read without the lock";
+                }
                 EXPECT_FALSE(log.removeRead(shown)) << "the lock holds";
             }
             EXPECT_EQ(contents(logPath()), m_real);
-            if (at != generationPath() || plant.readable) {
-                EXPECT_TRUE(log.removeRead(shown));
+            const bool unreadable = at == generationPath() && !plant.readable;
+            EXPECT_EQ(log.removeRead(shown), !unreadable);
+            if (!unreadable)
                 continue;
-            }
-            EXPECT_FALSE(log.removeRead(shown)) << "no generation read: nothing deleted";
-            EXPECT_EQ(contents(logPath()), m_real);
-            EXPECT_TRUE(log.remove());
-            ASSERT_TRUE(log.append(kRealRoots.coefficients, kRealRoots.result));
+            EXPECT_EQ(contents(logPath()), m_real) << "no generation read: nothing deleted";
             ASSERT_TRUE(log.readAll(shown).ok);
-            EXPECT_EQ(log.removeRead(shown), plant.replaceable);
+            EXPECT_TRUE(log.removeRead(shown)) << "the next showing's delete works";
+            EXPECT_FALSE(QFile::exists(logPath()));
         }
     }
 }
 
 // A generation that does not read back exactly as it was written matches no
-// showing: a damaged one, a number (a count that could wrap), one cut or
-// grown. The showing's delete then keeps the log, even when a new file got
-// the old one's inode and begins with the same record.
-TEST_F(LogGuards, AGenerationThatDoesNotReadBackExactlyDeletesNothing)
+// showing: a damaged one, a number (a count that could wrap), one cut,
+// grown, upper-case, padded or sparse. The delete of a showing that read it
+// without the lock, or of one before it was damaged, keeps the log, even
+// when a new file got the old one's inode and begins with the same record;
+// the next showing with the lock replaces it, and its delete works.
+TEST_F(LogGuards, AGenerationThatDoesNotReadBackExactlyIsReplacedAndDeletesNothingMeanwhile)
 {
     const QByteArray token = QByteArray(32, 'a') + '\n';
     const QByteArray damaged[] = {
@@ -163,14 +192,21 @@ TEST_F(LogGuards, AGenerationThatDoesNotReadBackExactlyDeletesNothing)
         QByteArray(31, 'a') + "A\n",
         QByteArray(31, 'a') + "g\n",
         QByteArray(31, 'a') + " \n",
+        QByteArray(33, '\0'),
+        QByteArray(1 << 20, 'a'),
     };
     for (const QByteArray &text : damaged) {
-        SCOPED_TRACE(text.toStdString());
+        SCOPED_TRACE(text.first(std::min<qsizetype>(text.size(), 40)).toStdString());
+        SolutionLog log(logPath());
+        log.setLockWait(std::chrono::milliseconds(0));
+        LogExtent shown;
         write(logPath(), m_real);
         write(generationPath(), text);
-        SolutionLog log(logPath());
-        LogExtent shown;
-        ASSERT_TRUE(log.readAll(shown).ok);
+        {
+            test::LockHolder holder(folder());
+            ASSERT_TRUE(holder.locked());
+            ASSERT_TRUE(log.readAll(shown).ok);
+        }
         EXPECT_FALSE(log.removeRead(shown));
         EXPECT_EQ(contents(logPath()), m_real);
 
@@ -180,12 +216,18 @@ TEST_F(LogGuards, AGenerationThatDoesNotReadBackExactlyDeletesNothing)
         write(generationPath(), text);
         EXPECT_FALSE(log.removeRead(shown));
         EXPECT_EQ(contents(logPath()), m_real);
+
+        ASSERT_TRUE(log.readAll(shown).ok);
+        EXPECT_TRUE(log.removeRead(shown)) << "the next showing's delete works";
+        EXPECT_FALSE(QFile::exists(logPath()));
     }
     // The same token written back is the same generation.
+    write(logPath(), m_real);
     write(generationPath(), token);
     SolutionLog log(logPath());
     LogExtent shown;
     ASSERT_TRUE(log.readAll(shown).ok);
+    EXPECT_EQ(contents(generationPath()), token);
     EXPECT_TRUE(log.removeRead(shown));
 }
 

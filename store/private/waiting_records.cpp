@@ -1,0 +1,140 @@
+#include "store/private/waiting_records.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <dirent.h>
+#include <fcntl.h>
+#include <limits>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace zorkun {
+
+namespace {
+
+constexpr char kWaiting[] = ".waiting-";
+
+bool lockFile(int fd)
+{
+    int result = 0;
+    while ((result = ::flock(fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+    }
+    return result == 0;
+}
+
+// Whether fd's file is still the one at name: not yet taken by another copy.
+bool stillAt(int fd, const QByteArray &name)
+{
+    struct stat open {};
+    struct stat atName {};
+    return ::fstat(fd, &open) == 0 && open.st_nlink > 0 && ::lstat(name.constData(), &atName) == 0
+           && open.st_dev == atName.st_dev && open.st_ino == atName.st_ino;
+}
+
+QByteArray allOf(int fd)
+{
+    QByteArray bytes;
+    if (::lseek(fd, 0, SEEK_SET) != 0 || !readBytes(fd, std::numeric_limits<qint32>::max(), bytes))
+        return {};
+    return bytes;
+}
+
+} // namespace
+
+bool WaitingRecords::open()
+{
+    // A copy merging waiting files takes only those it can lock: between
+    // the file's making and this copy's lock on it, it may have taken this
+    // one, empty. Then another name.
+    for (int tries = 3; tries > 0; --tries) {
+        QByteArray name = QFile::encodeName(m_logPath) + kWaiting + "XXXXXX";
+        FileDescriptor fd(::mkostemp(name.data(), O_CLOEXEC));
+        if (!fd)
+            return false;
+        if (lockFile(fd.get()) && stillAt(fd.get(), name)) {
+            m_fd = std::move(fd);
+            m_name = std::move(name);
+            return true;
+        }
+    }
+    return false;
+}
+
+void WaitingRecords::close()
+{
+    ::unlink(m_name.constData());
+    m_fd = FileDescriptor();
+    m_name.clear();
+}
+
+bool WaitingRecords::add(QByteArrayView record)
+{
+    if (!m_fd && !open())
+        return false;
+    const off_t end = ::lseek(m_fd.get(), 0, SEEK_END);
+    if (end >= 0 && writeBytes(m_fd.get(), record))
+        return true;
+    // This copy alone writes its file.
+    [[maybe_unused]] const int cut = ::ftruncate(m_fd.get(), std::max<off_t>(end, 0));
+    if (end <= 0)
+        close();
+    return false;
+}
+
+void WaitingRecords::drop()
+{
+    if (m_fd)
+        close();
+}
+
+bool WaitingRecords::merge(const std::function<bool(QByteArrayView)> &write)
+{
+    bool own = true;
+    if (m_fd) {
+        own = write(allOf(m_fd.get()));
+        if (own)
+            close();
+    }
+
+    const QFileInfo log(m_logPath);
+    const QByteArray folder = QFile::encodeName(log.absolutePath());
+    const QByteArray base = QFile::encodeName(log.fileName());
+    const QByteArray waitingBase = base + kWaiting;
+    const QByteArray generationBase = base + ".generation";
+    std::vector<QByteArray> waiting;
+    DIR *dir = ::opendir(folder.constData());
+    if (!dir)
+        return own;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArrayView name(entry->d_name);
+        const QByteArray path = folder + '/' + name.toByteArray();
+        if (name.startsWith(waitingBase) && path != m_name)
+            waiting.push_back(path);
+        else if (isBesideName(name, base) || isBesideName(name, generationBase)) {
+            // Made only under the lock, so left by a copy that ended
+            // before it renamed it.
+            struct stat info {};
+            if (::lstat(path.constData(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid())
+                ::unlink(path.constData());
+        }
+    }
+    ::closedir(dir);
+    std::sort(waiting.begin(), waiting.end());
+    for (const QByteArray &path : waiting) {
+        struct stat info {};
+        const FileDescriptor fd = openRegularFile(QFile::decodeName(path), O_RDWR, info);
+        if (!fd || !lockFile(fd.get()) || !stillAt(fd.get(), path))
+            continue; // its copy still runs, or the file is none of ours
+        if (write(allOf(fd.get())))
+            ::unlink(path.constData());
+    }
+    return own;
+}
+
+} // namespace zorkun
