@@ -133,14 +133,16 @@ constexpr qint64 kReadPiece = 2 * kHashBlock;
 // Replaces the file at path by one holding bytes, with its access mode:
 // written beside it and renamed over it, so that the log holds either all
 // its records or only the later ones, never a part of them.
-bool replaceFile(const QString &path, QByteArrayView bytes, mode_t mode)
+bool replaceFile(const QString &path, QByteArrayView bytes, mode_t mode, const LogHook &hook)
 {
     const NewFile file = createBeside(path);
     if (!file.fd)
         return false;
-    if (::fchmod(file.fd.get(), mode & 07777) != 0 || !writeBytes(file.fd.get(), bytes)
-        || ::fdatasync(file.fd.get()) != 0
-        || ::rename(file.name.constData(), QFile::encodeName(path).constData()) != 0) {
+    const bool staged = ::fchmod(file.fd.get(), mode & 07777) == 0 && writeBytes(file.fd.get(), bytes)
+                        && ::fdatasync(file.fd.get()) == 0;
+    if (staged && hook)
+        hook(LogStep::Staged);
+    if (!staged || ::rename(file.name.constData(), QFile::encodeName(path).constData()) != 0) {
         ::unlink(file.name.constData());
         return false;
     }
@@ -371,7 +373,7 @@ bool SolutionLog::removeExtent(const LogExtent &consumed, bool checkContent)
     if (!advanceGeneration(generationPath(), m_hook))
         return false;
     if (later.isEmpty() ? ::unlink(QFile::encodeName(m_path).constData()) != 0
-                        : !replaceFile(m_path, later, info.st_mode))
+                        : !replaceFile(m_path, later, info.st_mode, m_hook))
         return false;
     step(LogStep::Replaced);
     return true;

@@ -7,6 +7,7 @@
 
 #include "support/file_size_limit.h"
 #include "support/files.h"
+#include "support/other_copy.h"
 #include "support/printers.h"
 #include "support/worked_examples.h"
 
@@ -35,50 +36,6 @@ Coefficients numbered(int n)
     return {test::kRealRoots.coefficients.a, test::kRealRoots.coefficients.b, QString::number(n)};
 }
 
-// The other copy of the program: a child process that runs body once the
-// test lets it go, so that both copies work at the same time.
-class OtherCopy {
-public:
-    explicit OtherCopy(const std::function<bool()> &body)
-    {
-        if (pipe(m_go) != 0)
-            return;
-        m_pid = fork();
-        if (m_pid == 0) {
-            char go = 0;
-            const bool started = read(m_go[0], &go, 1) == 1;
-            _exit(started && body() ? 0 : 1);
-        }
-    }
-    ~OtherCopy()
-    {
-        if (m_pid > 0 && !m_reaped)
-            waitpid(m_pid, nullptr, 0);
-        close(m_go[0]);
-        close(m_go[1]);
-    }
-    OtherCopy(const OtherCopy &) = delete;
-    OtherCopy &operator=(const OtherCopy &) = delete;
-
-    [[nodiscard]] bool started() const { return m_pid > 0; }
-    void go() { ASSERT_EQ(write(m_go[1], "g", 1), 1); }
-    // Whether it has finished; its exit status tells whether it succeeded.
-    bool finished(bool &succeeded)
-    {
-        int status = 0;
-        if (waitpid(m_pid, &status, WNOHANG) != m_pid)
-            return false;
-        m_reaped = true;
-        succeeded = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-        return true;
-    }
-
-private:
-    int m_go[2] = {-1, -1};
-    pid_t m_pid = -1;
-    bool m_reaped = false;
-};
-
 class SharedLog : public testing::Test {
 protected:
     void SetUp() override
@@ -104,14 +61,14 @@ constexpr int kRecords = 2000;
 
 // The records a showing read are deleted after it, the ones appended since
 // stay for the next showing: every record is shown exactly once.
-// Also when the appending copy never waits for the lock: its appends then
-// go on without it while the reading copy holds it, and land in files the
-// reading copy replaces or deletes (carried over, or made again).
+// Also when the appending copy never waits for the lock: its records then
+// wait while the reading copy holds it, and the last of them are written
+// by the reading copy once the appending one has ended.
 TEST_F(SharedLog, ReadingAndDeletingWhileTheOtherCopyAppendsShowsEveryRecordOnce)
 {
     for (const std::chrono::milliseconds appenderWaits : {kLockWait, std::chrono::milliseconds(0)}) {
         SCOPED_TRACE("the appender waits " + std::to_string(appenderWaits.count()) + " ms");
-        OtherCopy appender([this, appenderWaits] {
+        test::OtherCopy appender([this, appenderWaits] {
             SolutionLog log(logPath());
             log.setLockWait(appenderWaits);
             for (int n = 0; n < kRecords; ++n)
@@ -160,7 +117,7 @@ TEST_F(SharedLog, ACutBackNeverTakesTheOtherCopysRecords)
 {
     const QByteArray start = QByteArray(8192, 'x') + "\r\n";
     ASSERT_TRUE(test::writeFile(logPath(), start));
-    OtherCopy failing([this] {
+    test::OtherCopy failing([this] {
         test::FileSizeLimit limit(4096);
         SolutionLog log(logPath());
         for (int n = 0; n < kRecords; ++n)

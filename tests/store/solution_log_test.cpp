@@ -287,6 +287,17 @@ TEST_F(SolutionLogFile, RemoveReadDeletesOnlyWhatTheReadingConsumed)
     const QByteArray other =
         encodeAnsi(formatRecord({u"1"_s, u"0"_s, u"-4"_s}, {SolveOutcome::RealRoots, 16, u"2"_s, u"-2"_s}));
     ASSERT_GT(other.size(), m_real.size());
+    // Bytes changed where only a check of all of them finds them.
+    const auto overwrite = [](const QString &path, qint64 at, const QByteArray &bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite) && file.seek(at) && file.write(bytes) == bytes.size());
+    };
+    QByteArray changedReal = m_real;
+    changedReal[m_real.size() / 2] = '9';
+    const QByteArray longLog = (m_real + m_complex).repeated(1000);
+    ASSERT_GT(longLog.size(), 4 * 64 * 1024);
+    QByteArray changedLong = longLog;
+    changedLong[longLog.size() / 2] = '9';
     struct Case {
         const char *name;
         QByteArray read;                                   // the log when the showing read it
@@ -325,6 +336,14 @@ TEST_F(SolutionLogFile, RemoveReadDeletesOnlyWhatTheReadingConsumed)
         // The same file, the same length, other bytes.
         {"changed in place", m_real, [&](SolutionLog &log) { write(log.path(), other.first(m_real.size())); },
          other.first(m_real.size())},
+        {"changed in place, still ending with CR LF", m_real,
+         [&](SolutionLog &log) { overwrite(log.path(), m_real.size() / 2, "9"); }, changedReal},
+        {"changed in place in the middle of a long log, a record appended since", longLog,
+         [&](SolutionLog &log) {
+             overwrite(log.path(), longLog.size() / 2, "9");
+             log.append(kRealRoots.coefficients, kRealRoots.result);
+         },
+         changedLong + m_real},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
