@@ -2,8 +2,9 @@
 # Builds the benchmarks in build/bench (Release) and prints their figures:
 # the core (numeric text, Solve, one append, reading a 10,000-record log),
 # window b shown on that log beside a bare QPlainTextEdit given the same text,
-# 100,000 solves through the main window, and each click's wait with the
-# log's lock held by another process. Offscreen; no display needed.
+# 100,000 solves through the main window, each click's wait with the log's
+# lock held by another process, and Да and Нет after a showing of a big log.
+# Offscreen; no display needed.
 # The whole-program figures under Xvfb come from bench/probe.sh.
 # Usage: bench/run.sh [COUNT]   (solves of the load run, 100,000 by default)
 set -euo pipefail
@@ -11,7 +12,7 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh bench
 cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DZORKUN_TESTS=OFF -DZORKUN_BENCH=ON >/dev/null
 cmake --build build/bench -j"$(nproc)" --target zorkun_solver_bench zorkun_store_bench zorkun_window_bench zorkun_solve_load \
-  zorkun_detail_window_load zorkun_lock_wait >/dev/null
+  zorkun_detail_window_load zorkun_lock_wait zorkun_yes_no >/dev/null
 
 export QT_QPA_PLATFORM=offscreen
 XDG_RUNTIME_DIR=$(mktemp -d)
@@ -49,3 +50,5 @@ echo
 build/bench/bench/zorkun_solve_load "${1:-100000}"
 echo
 build/bench/bench/zorkun_lock_wait
+echo
+build/bench/bench/zorkun_yes_no

@@ -51,7 +51,9 @@ bool writeToken(const QString &path, const QByteArray &token, const LogHook &hoo
     if (!file.fd)
         return false;
     const QByteArray &staged = file.name;
-    if (!writeBytes(file.fd.get(), token) || ::fdatasync(file.fd.get()) != 0) {
+    // Not synced: a crash that loses the token leaves a file that is
+    // replaced under the lock, one that keeps the old one keeps the old log.
+    if (!writeBytes(file.fd.get(), token)) {
         ::unlink(staged.constData());
         return false;
     }
