@@ -17,9 +17,9 @@
 #include <algorithm>
 #include <chrono>
 #include <csignal>
-#include <fcntl.h>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <map>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -169,10 +169,11 @@ int main(int argc, char **argv)
     clickStart = Clock::now();
     const bool removed = other.removeRead(extent);
     noWait = msSince(clickStart);
-    std::printf("  stopped: %s; another copy's Решить %.1f ms (%s), Подробное решение %.1f ms (%lld items), Нет "
-                "%.1f ms (%s)\n",
-                WIFSTOPPED(status) ? "yes" : "no", solveWait, appended ? "its record waits" : "failed", showWait,
-                static_cast<long long>(seen.items.size()), noWait, removed ? "deleted" : "kept the log");
+    std::printf(
+        "  stopped: %s; another copy's Решить %.1f ms (%s), Подробное решение %.1f ms (%lld items), Нет "
+        "%.1f ms (%s)\n",
+        WIFSTOPPED(status) ? "yes" : "no", solveWait, appended ? "its record waits" : "failed", showWait,
+        static_cast<long long>(seen.items.size()), noWait, removed ? "deleted" : "kept the log");
     kill(stopped, SIGCONT);
     waitpid(stopped, &status, 0);
     other.writeWaiting(std::chrono::milliseconds(3000));
@@ -182,10 +183,11 @@ int main(int argc, char **argv)
     int inOrder = 0;
     for (int n = 0; n < stoppedSolves; ++n)
         inOrder += shown.count({0, n}) == 1;
-    std::printf("  after SIGCONT: the stopped copy %s, %d of its %d records in the log once, the other copy's "
-                "record %s\n",
-                WIFEXITED(status) && WEXITSTATUS(status) == 0 ? "ended well" : "failed", inOrder, stoppedSolves,
-                shown.count({1, 0}) == 1 ? "there once" : "missing");
+    std::printf(
+        "  after SIGCONT: the stopped copy %s, %d of its %d records in the log once, the other copy's "
+        "record %s\n",
+        WIFEXITED(status) && WEXITSTATUS(status) == 0 ? "ended well" : "failed", inOrder, stoppedSolves,
+        shown.count({1, 0}) == 1 ? "there once" : "missing");
 
     // Part 3: copies killed while they solve, their records often waiting.
     std::printf("%d copies killed (kill -9) at random moments while solving without waiting for the lock:\n",
@@ -238,6 +240,7 @@ int main(int argc, char **argv)
     for (const auto &[solve, times] : shown)
         twice += times > 1;
     std::printf("  %zu appends acknowledged, %d of them lost, %d records shown twice; files left %lld\n",
-                acknowledged.size(), lost, twice, static_cast<long long>(QDir(folder).entryList(QDir::Files).size()));
+                acknowledged.size(), lost, twice,
+                static_cast<long long>(QDir(folder).entryList(QDir::Files).size()));
     return 0;
 }

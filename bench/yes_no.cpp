@@ -74,7 +74,8 @@ bool writeLog(const QString &path, const QByteArray &bytes)
 // A write and fdatasync of bytes to a new file: Да's floor.
 bool writeAndSync(const QString &path, const QByteArray &bytes)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     bool ok = fd >= 0;
     for (qsizetype done = 0; ok && done < bytes.size();) {
         const ssize_t n = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
@@ -142,11 +143,13 @@ int main(int argc, char **argv)
             floor.push_back(msSince(start));
         }
         std::printf("%d records (%.1f MB), median of %d rounds:\n", count, bytes.size() / 1e6, rounds);
-        std::printf("  Нет (delete after the showing)        %7.2f ms   (floor: unlink %.2f ms; bound 5 ms)\n",
-                    median(no), median(unlinked));
-        std::printf("  Да (save and delete)                  %7.2f ms   (floor: write + fdatasync %.2f ms, %.2fx; "
-                    "bound 4x)\n",
-                    median(yes), median(floor), median(yes) / median(floor));
+        std::printf(
+            "  Нет (delete after the showing)        %7.2f ms   (floor: unlink %.2f ms; bound 5 ms)\n",
+            median(no), median(unlinked));
+        std::printf(
+            "  Да (save and delete)                  %7.2f ms   (floor: write + fdatasync %.2f ms, %.2fx; "
+            "bound 4x)\n",
+            median(yes), median(floor), median(yes) / median(floor));
         std::printf("  Да's peak memory above before         %+7.1f MB  (bound +110 MB at 100,000)\n", peak);
     }
     return 0;

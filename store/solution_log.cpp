@@ -201,10 +201,14 @@ bool SolutionLog::writeWaiting(std::chrono::milliseconds wait)
     return lock.held() && writeWaitingRecords();
 }
 
+// The records first: an Очистить that waited takes only what the log held
+// at its click, so later records stay after it all the same.
 bool SolutionLog::writeWaitingRecords()
 {
+    const bool written =
+        m_waiting->merge([this](QByteArrayView bytes, const Placed &placed) { return write(bytes, placed); });
     deleteWaitingClear();
-    return m_waiting->merge([this](QByteArrayView bytes) { return write(bytes); });
+    return written;
 }
 
 void SolutionLog::deleteWaitingClear()
@@ -214,7 +218,7 @@ void SolutionLog::deleteWaitingClear()
 }
 
 // Under the lock: this copy is the only one of the program that writes.
-bool SolutionLog::write(QByteArrayView record)
+bool SolutionLog::write(QByteArrayView record, const Placed &placed)
 {
     if (record.isEmpty())
         return true;
@@ -227,12 +231,19 @@ bool SolutionLog::write(QByteArrayView record)
         return false;
     step(LogStep::Opened);
     QByteArray bytes = record.toByteArray();
-    if (!endsAtRecordEnd(fd.get(), info.st_size))
+    qint64 at = info.st_size;
+    if (!endsAtRecordEnd(fd.get(), info.st_size)) {
         bytes.prepend("\r\n"); // the cut-off record's bytes stay, for the user to see
+        at += 2;
+    }
+    if (placed)
+        placed(static_cast<std::uint64_t>(info.st_ino), at);
     step(LogStep::BeforeWrite);
     qsizetype written = 0;
-    if (writeBytes(fd.get(), bytes, &written))
+    if (writeBytes(fd.get(), bytes, &written)) {
+        step(LogStep::Written);
         return true;
+    }
     step(LogStep::WriteFailed);
     // Only this write's own bytes are cut back, and only while the file
     // still ends where they end: bytes that something else than the program
@@ -344,11 +355,10 @@ bool SolutionLog::removeRead(const LogExtent &consumed)
     const FolderLock lock(folder(), m_notice, m_wait);
     if (!lock.held())
         return false; // another copy may be changing it: kept whole
-    deleteWaitingClear();
-    const bool removed = removeExtent(consumed, true);
-    // This copy's records that wait were not shown: they go after what stays.
+    // Records that wait were not shown: written first, they stay after the
+    // delete like any appended since the showing.
     writeWaitingRecords();
-    return removed;
+    return removeExtent(consumed, true);
 }
 
 bool SolutionLog::removeExtent(const LogExtent &consumed, bool checkContent)

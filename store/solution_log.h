@@ -36,6 +36,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -134,7 +135,10 @@ private:
     [[nodiscard]] QString generationPath() const { return m_path + QStringLiteral(".generation"); }
     void step(LogStep at) const;
     // Under the lock.
-    bool write(QByteArrayView bytes);
+    // Told the log's inode and where the bytes will stand, before they are
+    // written.
+    using Placed = std::function<void(std::uint64_t inode, qint64 at)>;
+    bool write(QByteArrayView bytes, const Placed &placed = {});
     bool writeWaitingRecords();
     void deleteWaitingClear();
     bool removeExtent(const LogExtent &consumed, bool checkContent);

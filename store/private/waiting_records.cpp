@@ -93,13 +93,46 @@ void WaitingRecords::drop()
         close();
 }
 
-bool WaitingRecords::merge(const std::function<bool(QByteArrayView)> &write)
+bool WaitingRecords::mergeFile(int fd, QByteArray &name, const LogWrite &write) const
+{
+    const QByteArray bytes = allOf(fd);
+    const QByteArray log = QFile::encodeName(m_logPath);
+    const qsizetype bare = log.size() + qsizetype(sizeof kWaiting) - 1 + 6; // the name without a place
+    // Written already by a copy that was killed before it removed the file?
+    if (const qsizetype at = name.indexOf(".at-", bare); at == bare) {
+        const QList<QByteArray> place = name.sliced(at + 4).split('-');
+        struct stat info {};
+        const FileDescriptor written = openRegularFile(m_logPath, O_RDONLY, info);
+        QByteArray there(bytes.size(), Qt::Uninitialized);
+        if (place.size() == 2 && written && info.st_ino == place[0].toULongLong()
+            && ::pread(written.get(), there.data(), static_cast<size_t>(there.size()), place[1].toLongLong())
+                   == there.size()
+            && there == bytes) {
+            ::unlink(name.constData());
+            return true;
+        }
+    }
+    const auto placed = [&name, bare](std::uint64_t inode, qint64 at) {
+        const QByteArray placedName =
+            name.first(bare) + ".at-" + QByteArray::number(inode) + '-' + QByteArray::number(at);
+        if (::rename(name.constData(), placedName.constData()) == 0)
+            name = placedName;
+    };
+    if (!write(bytes, placed))
+        return false;
+    ::unlink(name.constData());
+    return true;
+}
+
+bool WaitingRecords::merge(const LogWrite &write)
 {
     bool own = true;
     if (m_fd) {
-        own = write(allOf(m_fd.get()));
-        if (own)
-            close();
+        own = mergeFile(m_fd.get(), m_name, write);
+        if (own) {
+            m_fd = FileDescriptor();
+            m_name.clear();
+        }
     }
 
     const QFileInfo log(m_logPath);
@@ -114,9 +147,9 @@ bool WaitingRecords::merge(const std::function<bool(QByteArrayView)> &write)
     while (const dirent *entry = ::readdir(dir)) {
         const QByteArrayView name(entry->d_name);
         const QByteArray path = folder + '/' + name.toByteArray();
-        if (name.startsWith(waitingBase) && path != m_name)
+        if (name.startsWith(waitingBase)) {
             waiting.push_back(path);
-        else if (isBesideName(name, base) || isBesideName(name, generationBase)) {
+        } else if (isBesideName(name, base) || isBesideName(name, generationBase)) {
             // Made only under the lock, so left by a copy that ended
             // before it renamed it.
             struct stat info {};
@@ -126,13 +159,12 @@ bool WaitingRecords::merge(const std::function<bool(QByteArrayView)> &write)
     }
     ::closedir(dir);
     std::sort(waiting.begin(), waiting.end());
-    for (const QByteArray &path : waiting) {
+    for (QByteArray &path : waiting) {
         struct stat info {};
         const FileDescriptor fd = openRegularFile(QFile::decodeName(path), O_RDWR, info);
         if (!fd || !lockFile(fd.get()) || !stillAt(fd.get(), path))
-            continue; // its copy still runs, or the file is none of ours
-        if (write(allOf(fd.get())))
-            ::unlink(path.constData());
+            continue; // its copy still runs (this one's own among them), or the file is none of ours
+        mergeFile(fd.get(), path, write);
     }
     return own;
 }

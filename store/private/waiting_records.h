@@ -3,17 +3,27 @@
 // log (path + ".waiting-" and six letters), which this copy keeps locked
 // while it runs, and reach the log, in order, under the log's lock: this
 // copy's own at its next operation, those of a copy that has ended (its lock
-// on the file gone with it) at the next operation of any copy. The rules for
-// the lock: solution_log.h.
+// on the file gone with it) at the next operation of any copy. Before a
+// file's records are written to the log, the file's name is given where
+// they go (".at-" inode "-" offset): a copy killed between that write and
+// the file's removal leaves a file whose records the next copy finds in
+// the log, and removes instead of writing them twice. The rules for the
+// lock: solution_log.h.
 #pragma once
 
 #include "store/private/regular_file.h"
 
 #include <QByteArray>
 #include <QString>
+#include <cstdint>
 #include <functional>
 
 namespace zorkun {
+
+// Writes bytes to the log under the lock, first telling placed the log's
+// inode and where in it they will stand; false when they could not be.
+using LogWrite = std::function<bool(QByteArrayView bytes,
+                                    const std::function<void(std::uint64_t inode, qint64 at)> &placed)>;
 
 class WaitingRecords {
 public:
@@ -31,11 +41,14 @@ public:
     // file write took. Also removes what an interrupted rewrite of the log
     // or its generation left beside them. False when this copy's own
     // records could not be written (they still wait).
-    bool merge(const std::function<bool(QByteArrayView)> &write);
+    bool merge(const LogWrite &write);
 
 private:
     bool open();
     void close();
+    // Writes the records of the waiting file fd, named name (renamed on
+    // the way), unless they are already in the log; then removes the file.
+    bool mergeFile(int fd, QByteArray &name, const LogWrite &write) const;
 
     QString m_logPath;
     FileDescriptor m_fd;

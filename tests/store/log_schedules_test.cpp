@@ -101,6 +101,49 @@ TEST_F(LogSchedules, RecordsOfACopyThatEndedWhileTheyWaitedReachTheLogOnce)
     }
 }
 
+// A copy killed once its waiting records are in the log, before it removed
+// their file: the next copy finds them there and writes them no second time.
+TEST_F(LogSchedules, RecordsWrittenByACopyKilledBeforeItRemovedTheirFileAreNotWrittenTwice)
+{
+    write(logPath(), m_real);
+    int waiting[2], free[2];
+    ASSERT_EQ(pipe(waiting), 0);
+    ASSERT_EQ(pipe(free), 0);
+    test::OtherCopy copy([this, &waiting, &free] {
+        SolutionLog log(logPath());
+        log.setLockWait(kNoWait);
+        char go = 0;
+        if (!log.append(kComplexRoots.coefficients, kComplexRoots.result) || !log.hasWaiting()
+            || ::write(waiting[1], "w", 1) != 1 || ::read(free[0], &go, 1) != 1)
+            return false;
+        log.setHook([](LogStep step) {
+            if (step == LogStep::Written)
+                std::raise(SIGKILL);
+        });
+        return log.writeWaiting();
+    });
+    ASSERT_TRUE(copy.started());
+    // Made after the copy, which then holds no end of its pipe.
+    std::optional<test::LockHolder> holder(std::in_place, folder());
+    ASSERT_TRUE(holder->locked());
+    copy.go();
+    char waits = 0;
+    ASSERT_EQ(::read(waiting[0], &waits, 1), 1);
+    holder.reset();
+    ASSERT_EQ(::write(free[1], "g", 1), 1);
+    bool wasKilled = false;
+    copy.join(&wasKilled);
+    for (const int fd : {waiting[0], waiting[1], free[0], free[1]})
+        ::close(fd);
+    ASSERT_TRUE(wasKilled);
+    EXPECT_EQ(contents(logPath()), m_real + m_complex);
+
+    SolutionLog log(logPath());
+    const LogItems read = log.readAll();
+    EXPECT_EQ(read.items, kRealRoots.items + kComplexRoots.items);
+    EXPECT_EQ(files(), QStringList{u"tempa.dat"_s} << u"tempa.dat.generation"_s);
+}
+
 // Another copy deletes the log while a showing, without the lock, has read
 // the generation and opened the file; a file of the same inode and the same
 // first record is at the path afterwards (as a file system hands a freed
