@@ -1,6 +1,7 @@
 // How long an operation on the solution log waits for another copy of the
 // program to let the log's lock go, and how the program hears of the wait
-// (the lock itself is the store's own: private/folder_lock.h).
+// (the lock itself is the store's own: private/folder_lock.h; what each
+// operation does when the wait runs out: solution_log.h).
 #pragma once
 
 #include <chrono>

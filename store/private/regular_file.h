@@ -4,7 +4,7 @@
 // in a shared or misconfigured folder gets no record and is never shown). A
 // symbolic link is not followed, a FIFO or device is opened without blocking
 // and then refused, so whatever stands at the path, an operation neither
-// hangs nor reads without end.
+// hangs nor reads without end. The rules for the lock: solution_log.h.
 #pragma once
 
 #include <QByteArray>
