@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
-#include <limits>
+#include <optional>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -37,11 +37,12 @@ bool stillAt(int fd, const QByteArray &name)
            && open.st_dev == atName.st_dev && open.st_ino == atName.st_ino;
 }
 
-QByteArray allOf(int fd)
+std::optional<QByteArray> allOf(int fd)
 {
+    struct stat info {};
     QByteArray bytes;
-    if (::lseek(fd, 0, SEEK_SET) != 0 || !readBytes(fd, std::numeric_limits<qint32>::max(), bytes))
-        return {};
+    if (::fstat(fd, &info) != 0 || ::lseek(fd, 0, SEEK_SET) != 0 || !readBytes(fd, info.st_size, bytes))
+        return std::nullopt;
     return bytes;
 }
 
@@ -95,7 +96,10 @@ void WaitingRecords::drop()
 
 bool WaitingRecords::mergeFile(int fd, QByteArray &name, const LogWrite &write) const
 {
-    const QByteArray bytes = allOf(fd);
+    const std::optional<QByteArray> read = allOf(fd);
+    if (!read)
+        return false; // kept for another try
+    const QByteArray &bytes = *read;
     const QByteArray log = QFile::encodeName(m_logPath);
     const qsizetype bare = log.size() + qsizetype(sizeof kWaiting) - 1 + 6; // the name without a place
     // Written already by a copy that was killed before it removed the file?
