@@ -21,6 +21,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <map>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -242,5 +243,12 @@ int main(int argc, char **argv)
     std::printf("  %zu appends acknowledged, %d of them lost, %d records shown twice; files left %lld\n",
                 acknowledged.size(), lost, twice,
                 static_cast<long long>(QDir(folder).entryList(QDir::Files).size()));
+    // The folder goes under the lock too, so that an strace of the run shows
+    // no change to the log's files without it (bench/check_locked_writes.py).
+    const int lock = open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+    if (lock < 0 || flock(lock, LOCK_EX) != 0)
+        return 1;
+    dir.remove();
+    close(lock);
     return 0;
 }

@@ -106,15 +106,15 @@ TEST_F(LogSchedules, RecordsOfACopyThatEndedWhileTheyWaitedReachTheLogOnce)
 TEST_F(LogSchedules, RecordsWrittenByACopyKilledBeforeItRemovedTheirFileAreNotWrittenTwice)
 {
     write(logPath(), m_real);
-    int waiting[2], free[2];
+    int waiting[2], lockFree[2];
     ASSERT_EQ(pipe(waiting), 0);
-    ASSERT_EQ(pipe(free), 0);
-    test::OtherCopy copy([this, &waiting, &free] {
+    ASSERT_EQ(pipe(lockFree), 0);
+    test::OtherCopy copy([this, &waiting, &lockFree] {
         SolutionLog log(logPath());
         log.setLockWait(kNoWait);
         char go = 0;
         if (!log.append(kComplexRoots.coefficients, kComplexRoots.result) || !log.hasWaiting()
-            || ::write(waiting[1], "w", 1) != 1 || ::read(free[0], &go, 1) != 1)
+            || ::write(waiting[1], "w", 1) != 1 || ::read(lockFree[0], &go, 1) != 1)
             return false;
         log.setHook([](LogStep step) {
             if (step == LogStep::Written)
@@ -130,10 +130,10 @@ TEST_F(LogSchedules, RecordsWrittenByACopyKilledBeforeItRemovedTheirFileAreNotWr
     char waits = 0;
     ASSERT_EQ(::read(waiting[0], &waits, 1), 1);
     holder.reset();
-    ASSERT_EQ(::write(free[1], "g", 1), 1);
+    ASSERT_EQ(::write(lockFree[1], "g", 1), 1);
     bool wasKilled = false;
     copy.join(&wasKilled);
-    for (const int fd : {waiting[0], waiting[1], free[0], free[1]})
+    for (const int fd : {waiting[0], waiting[1], lockFree[0], lockFree[1]})
         ::close(fd);
     ASSERT_TRUE(wasKilled);
     EXPECT_EQ(contents(logPath()), m_real + m_complex);
