@@ -102,7 +102,7 @@ int main(int argc, char **argv)
     QDir().mkdir(folder);
     const QString path = folder + u"/tempa.dat"_s;
 
-    // Part 1: copies solving while another shows and deletes.
+    // First: copies solving while another shows and deletes.
     std::printf("%d copies x %d solves, a copy showing and deleting meanwhile:\n", copies, solves);
     std::vector<pid_t> children;
     const auto start = Clock::now();
@@ -140,7 +140,7 @@ int main(int argc, char **argv)
     std::printf("  left: log %s, files in the folder %lld\n", QFile::exists(path) ? "there" : "gone",
                 static_cast<long long>(QDir(folder).entryList(QDir::Files).size()));
 
-    // Part 2: a copy stopped while it holds the lock.
+    // Then a copy stopped while it holds the lock.
     std::printf("A copy stopped (SIGSTOP) while it holds the lock:\n");
     const int stoppedSolves = 20;
     const pid_t stopped = fork();
@@ -190,7 +190,7 @@ int main(int argc, char **argv)
         WIFEXITED(status) && WEXITSTATUS(status) == 0 ? "ended well" : "failed", inOrder, stoppedSolves,
         shown.count({1, 0}) == 1 ? "there once" : "missing");
 
-    // Part 3: copies killed while they solve, their records often waiting.
+    // Last, copies killed while they solve, their records often waiting.
     std::printf("%d copies killed (kill -9) at random moments while solving without waiting for the lock:\n",
                 copies);
     int acknowledgements[2];
