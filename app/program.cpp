@@ -32,7 +32,7 @@ Program::Program(const QString &logPath, const QLocale &locale, Clock clock)
     // While a click waits for another copy to let the log's lock go. What
     // could not wait longer is asked for again, out of the user's way.
     m_askAgain.setInterval(kAskAgain);
-    QObject::connect(&m_askAgain, &QTimer::timeout, [this] { writeWaitingRecords(); });
+    QObject::connect(&m_askAgain, &QTimer::timeout, &m_askAgain, [this] { writeWaitingRecords(); });
     m_log.setLockWaitNotice([this](bool waiting) {
         if (!waiting)
             m_askAgain.start(); // stops at once when nothing was left waiting
