@@ -88,6 +88,14 @@ void nameByLabels(std::initializer_list<std::pair<QWidget *, QLabel *>> explaine
     }
 }
 
+void describeByLabels(QWidget *control, std::initializer_list<const QLabel *> labels)
+{
+    QStringList texts;
+    for (const QLabel *label : labels)
+        texts.append(label->text().trimmed());
+    control->setAccessibleDescription(texts.join(u'\n'));
+}
+
 void setFocusOrder(std::initializer_list<QWidget *> order)
 {
     if (order.size() == 0)

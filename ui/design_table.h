@@ -65,6 +65,12 @@ void placeDesign(QWidget *parent, std::span<const DesignControl> controls);
 // reader names the control by the label's text.
 void nameByLabels(std::initializer_list<std::pair<QWidget *, QLabel *>> explained);
 
+// A control described by the texts of a window's labels, in their order and
+// a line each (without the blanks a text starts or ends with): a screen
+// reader reads them out with it when it takes the focus, as when its window
+// opens.
+void describeByLabels(QWidget *control, std::initializer_list<const QLabel *> labels);
+
 // The keyboard focus order of a window's focusable controls; the first one
 // has the focus.
 void setFocusOrder(std::initializer_list<QWidget *> order);
