@@ -32,7 +32,7 @@ struct DesignControl {
         Frame,         // titled frame (QGroupBox)
         SkinButton,    // skinned push button (QPushButton)
         Button,        // plain push button (QPushButton)
-        CheckBox,      // check box (QCheckBox), text in the window's text colour
+        CheckBox,      // check box (SquareCheckBox), text in the window's text colour
         Rule,          // a thin line across its place (QFrame)
         Shape,         // outline of a rectangle (QFrame), no member
     };
