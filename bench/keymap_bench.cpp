@@ -14,8 +14,10 @@ constexpr quint32 kKeyT = 28; // T and Е on a us,ru keyboard
 
 void keymapCompiledForTheKey(benchmark::State &state)
 {
-    for (auto _ : state)
-        benchmark::DoNotOptimize(KeyboardGroups::fromLayouts(QStringLiteral("us,ru")).characters(kKeyT));
+    for (auto _ : state) {
+        QStringList characters = KeyboardGroups::fromLayouts(QStringLiteral("us,ru")).characters(kKeyT);
+        benchmark::DoNotOptimize(characters);
+    }
 }
 BENCHMARK(keymapCompiledForTheKey)->Unit(benchmark::kMicrosecond);
 
@@ -25,8 +27,10 @@ void keptKeymap(benchmark::State &state)
         *xkbEventBase = -1;
         return KeyboardGroups::fromLayouts(QStringLiteral("us,ru"));
     });
-    for (auto _ : state)
-        benchmark::DoNotOptimize(kept.groups().characters(kKeyT));
+    for (auto _ : state) {
+        QStringList characters = kept.groups().characters(kKeyT);
+        benchmark::DoNotOptimize(characters);
+    }
 }
 BENCHMARK(keptKeymap)->Unit(benchmark::kMicrosecond);
 

@@ -22,6 +22,19 @@ QString asLines(QString text)
     return text;
 }
 
+// How Qt's own text boxes find the unit before and after an offset: from Qt
+// 6.10 they step a character at a time to the next unit that ends before it
+// (starts after it), with none past either end of the text; before, they take
+// the unit at the character before the unit's start (at its end), which is
+// the first unit again before the first.
+constexpr bool kStepsToTheNextUnit = QT_VERSION >= QT_VERSION_CHECK(6, 10, 0);
+
+// A unit of the text (a character, word, line, ...): its offsets.
+struct Unit {
+    int start;
+    int end;
+};
+
 class BoxAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit BoxAccessible(LongLineTextBox *box) : QAccessibleWidget(box, QAccessible::EditableText) {}
@@ -105,43 +118,36 @@ public:
                              int *end) const override
     {
         Unit unit = unitAt(caretOr(offset), type);
-#if QT_VERSION >= QT_VERSION_CHECK(6, 10, 0)
-        // From Qt 6.10: back a character at a time from the unit's start to
-        // the first unit that ends at or before the offset; none before the
-        // first.
-        for (int from = unit.start; unit.end > offset;) {
-            if (--from < 0) {
-                *start = *end = -1;
-                return {};
+        if constexpr (kStepsToTheNextUnit) {
+            // Back a character at a time from the unit's start to the first
+            // unit that ends at or before the offset; none before the first.
+            for (int from = unit.start; unit.end > offset;) {
+                if (--from < 0)
+                    return none(start, end);
+                unit = unitAt(from, type);
             }
-            unit = unitAt(from, type);
+            return answer(unit, start, end);
         }
-        return answer(unit, start, end);
-#else
-        // Before Qt 6.10: the unit at the character before the unit's start;
-        // before the first unit, the first one again.
+        // The unit at the character before the unit's start; before the
+        // first unit, the first one again.
         return answer(unit.start > 0 ? unitAt(unit.start - 1, type) : unit, start, end);
-#endif
     }
     QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int *start,
                             int *end) const override
     {
         Unit unit = unitAt(caretOr(offset), type);
-#if QT_VERSION >= QT_VERSION_CHECK(6, 10, 0)
-        // From Qt 6.10: on a character at a time past the unit's end to the
-        // first unit that starts after the offset; none after the last.
-        for (int from = unit.end; unit.start <= offset;) {
-            if (++from > characterCount()) {
-                *start = *end = -1;
-                return {};
+        if constexpr (kStepsToTheNextUnit) {
+            // On a character at a time past the unit's end to the first unit
+            // that starts after the offset; none after the last.
+            for (int from = unit.end; unit.start <= offset;) {
+                if (++from > characterCount())
+                    return none(start, end);
+                unit = unitAt(from, type);
             }
-            unit = unitAt(from, type);
+            return answer(unit, start, end);
         }
-        return answer(unit, start, end);
-#else
-        // Before Qt 6.10: the unit at the unit's end.
+        // The unit at the unit's end.
         return answer(unitAt(unit.end, type), start, end);
-#endif
     }
 
     // Where a character is on screen.
@@ -187,14 +193,12 @@ public:
     }
 
 private:
-    struct Unit {
-        int start;
-        int end;
-    };
+    LongLineTextBox *box() const { return static_cast<LongLineTextBox *>(widget()); }
 
-    LongLineTextBox *box() const
+    static QString none(int *start, int *end)
     {
-        return static_cast<LongLineTextBox *>(widget());
+        *start = *end = -1;
+        return {};
     }
 
     QString answer(Unit unit, int *start, int *end) const
