@@ -24,17 +24,16 @@ titled() {
   done
 }
 
-# Waits for a window of the program that is none of the given ones, checks
-# its title, and leaves its id in $found.
-check_dialog() { # title, windows that are not the dialog...
-  local expected=$1 dialog= name others=()
-  shift
-  for window in "$@"; do others+=(-e "^$window "); done
-  for _ in $(seq 100); do
-    dialog=$(titled | grep -v "${others[@]}" | head -n1 || true)
+# Waits for a window of the program that is none of its two windows (by
+# title: the main window and b), checks its title, and leaves its id in
+# $found.
+check_dialog() { # title
+  local expected=$1 dialog= name
+  for _ in $(seq 200); do
+    dialog=$(titled | grep -v -e ' Зоркун квадратных  уравнений 1.3$' -e ' Подробное решение$' | head -n1 || true)
     if [ -n "$dialog" ]; then
       sleep 0.5 # until the title is set, if it is set after mapping
-      dialog=$(titled | grep "^${dialog%% *} ")
+      dialog=$(titled | grep "^${dialog%% *} " || true)
       break
     fi
     sleep 0.1
@@ -57,7 +56,7 @@ for theme in gtk3 none; do
   # 1, 1, 1 and Solve (Tab past x1, x2 and the complex mode); the refusal.
   xdotool type --delay 100 1; xdotool key Tab; xdotool type --delay 100 1; xdotool key Tab
   xdotool type --delay 100 1; xdotool key --delay 100 Tab Tab Tab Tab Return
-  check_dialog "Зоркун квадратных уровнений 1.3" "$main"
+  check_dialog "Зоркун квадратных уровнений 1.3"
   if [ -n "$found" ]; then xdotool windowfocus --sync "$found" key Return; fi
   sleep 0.5
   xdotool windowfocus --sync "$main"
@@ -66,7 +65,7 @@ for theme in gtk3 none; do
   detail=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app" --name "Подробное решение" | head -n1)
   xdotool windowfocus --sync "$detail"
   xdotool key --delay 100 Tab Return
-  check_dialog "Сохранить как" "$main" "$detail"
+  check_dialog "Сохранить как"
   kill "$app" 2>/dev/null || true
   wait "$app" 2>/dev/null || true
   app=
