@@ -76,6 +76,9 @@ std::unique_ptr<QWidget> a::create()
     };
     placeDesign(window.get(), controls);
     setFocusOrder({Комманда1});
+    // The one control, focused as the window opens: the window's texts come
+    // with it.
+    describeByLabels(Комманда1, {SkinLabel1, SkinLabel2, SkinLabel3, SkinLabel4});
 
     QObject::connect(Комманда1, &QPushButton::clicked, Комманда1, [this] { Комманда1_Click(); });
     return window;

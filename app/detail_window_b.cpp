@@ -85,8 +85,8 @@ std::unique_ptr<QWidget> b::create()
     // The box is named by the window's title, the buttons explained by the
     // label's question.
     Текст1->setAccessibleName(kTitle);
-    SkinButton1->setAccessibleDescription(SkinLabel1->text());
-    SkinButton2->setAccessibleDescription(SkinLabel1->text());
+    describeByLabels(SkinButton1, {SkinLabel1});
+    describeByLabels(SkinButton2, {SkinLabel1});
     // The label and the hidden holders take no focus.
     setFocusOrder({Текст1, SkinButton1, SkinButton2});
 

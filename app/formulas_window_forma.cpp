@@ -51,6 +51,8 @@ std::unique_ptr<QWidget> форма::create()
     };
     placeDesign(window.get(), controls);
     setFocusOrder({К1});
+    // The one control, focused as the window opens: the formulas come with it.
+    describeByLabels(К1, {Метка1, Метка2});
 
     QObject::connect(К1, &QPushButton::clicked, К1, [this] { К1_Click(); });
     return window;

@@ -11,8 +11,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh bench
 cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DZORKUN_TESTS=OFF -DZORKUN_BENCH=ON >/dev/null
-cmake --build build/bench -j"$(nproc)" --target zorkun_solver_bench zorkun_store_bench zorkun_window_bench zorkun_solve_load \
-  zorkun_detail_window_load zorkun_lock_wait zorkun_yes_no >/dev/null
+cmake --build build/bench -j"$(nproc)" --target zorkun_solver_bench zorkun_store_bench zorkun_window_bench \
+  zorkun_keymap_bench zorkun_solve_load zorkun_detail_window_load zorkun_lock_wait zorkun_yes_no >/dev/null
 
 export QT_QPA_PLATFORM=offscreen
 XDG_RUNTIME_DIR=$(mktemp -d)
@@ -23,6 +23,7 @@ echo "Benchmarks on $(nproc) cores, $(awk -F': ' '/model name/ {print $2; exit}'
 build/bench/bench/zorkun_solver_bench
 build/bench/bench/zorkun_store_bench
 build/bench/bench/zorkun_window_bench
+build/bench/bench/zorkun_keymap_bench
 echo
 # Window b against the bare box: the time and the peak memory as fractions.
 for n in 10000 100000; do

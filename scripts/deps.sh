@@ -17,6 +17,8 @@ case "${1:-}" in
   tools) wanted=() ;;
   *) echo "usage: $0 run|package|test|bench|tools [packages...]" >&2; exit 2 ;;
 esac
+# GTK's Save As dialog, which the dialog-title test opens.
+if [ "${1:-}" = test ]; then wanted+=(qt6-gtk-platformtheme); fi
 shift
 wanted+=("$@")
 

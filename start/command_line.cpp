@@ -2,6 +2,8 @@
 
 #include <QCommandLineParser>
 #include <cstdio>
+#include <optional>
+#include <utility>
 
 namespace zorkun {
 
@@ -12,8 +14,15 @@ namespace {
 const char qtOptionsWithValue[] = "platform platformpluginpath platformtheme plugin "
                                   "qwindowgeometry geometry qwindowtitle title qwindowicon icon "
                                   "session style stylesheet display name visual qmljsdebugger";
+// these of them also with the value joined by '=' (-style=fusion),
+const char qtOptionsWithJoinedValue[] = "style stylesheet qmljsdebugger";
 // and these alone.
-const char qtFlags[] = "reverse widgetcount testability sync nograb dograb cmap";
+const char qtFlags[] = "reverse widgetcount testability nograb dograb";
+
+QStringList names(const char *list)
+{
+    return QString::fromLatin1(list).split(u' ');
+}
 
 const QString helpHint = QStringLiteral("; справка: zorkun --help\n");
 
@@ -55,10 +64,46 @@ CommandLine refusal(const QString &what)
     return ending(2, {}, QStringLiteral("zorkun: ") + what + helpHint);
 }
 
+// The first argument that names one of the program's or Qt's options with a
+// value joined by '=' where Qt does not read it so (--platform=offscreen: Qt
+// would leave it and start on the default platform): the argument, and the
+// option's name for one that takes a value (empty for a flag). Only options
+// are looked at: what follows an option as its value is skipped.
+std::optional<std::pair<QString, QString>> joinedValueQtIgnores(const QStringList &arguments)
+{
+    const QStringList withValue = names(qtOptionsWithValue);
+    const QStringList joined = names(qtOptionsWithJoinedValue);
+    const QStringList flags =
+        names(qtFlags) + QStringList{QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("version")};
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (!argument.startsWith(u'-') || argument == QLatin1StringView("--"))
+            continue;
+        const QString option = argument.sliced(argument.startsWith(QLatin1StringView("--")) ? 2 : 1);
+        const QString name = option.section(u'=', 0, 0);
+        const bool hasValue = option.contains(u'=');
+        if (hasValue && !joined.contains(name) && (withValue.contains(name) || flags.contains(name)))
+            return std::pair(argument, withValue.contains(name) ? name : QString());
+        if (!hasValue && withValue.contains(name))
+            ++i; // its value
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 CommandLine readCommandLine(const QStringList &arguments)
 {
+    if (const auto joined = joinedValueQtIgnores(arguments)) {
+        const auto &[argument, name] = *joined;
+        if (name.isEmpty())
+            return refusal(QStringLiteral("неизвестный параметр «%1»").arg(argument));
+        const QString dashes =
+            argument.startsWith(QLatin1StringView("--")) ? QStringLiteral("--") : QStringLiteral("-");
+        return refusal(QStringLiteral("неизвестный параметр «%1» (значение пишется через пробел: «%2 %3»)")
+                           .arg(argument, dashes + name, argument.section(u'=', 1)));
+    }
+
     QCommandLineParser parser;
     // Qt's options have one dash and whole-word names (-platform, -style).
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -66,9 +111,9 @@ CommandLine readCommandLine(const QStringList &arguments)
     const QCommandLineOption version(QStringLiteral("version"));
     parser.addOption(help);
     parser.addOption(version);
-    for (const QString &name : QString::fromLatin1(qtOptionsWithValue).split(u' '))
+    for (const QString &name : names(qtOptionsWithValue))
         parser.addOption(QCommandLineOption(name, {}, QStringLiteral("value")));
-    for (const QString &name : QString::fromLatin1(qtFlags).split(u' '))
+    for (const QString &name : names(qtFlags))
         parser.addOption(QCommandLineOption(name));
 
     if (!parser.parse(arguments)) {

@@ -6,7 +6,9 @@
 //   zorkun --version        prints "zorkun 1.3.0", exit status 0
 //
 // Qt's own options (-platform, -style, -display, ... in one-dash or two-dash
-// form) are accepted and left to Qt. Anything else is named in one line on
+// form) are accepted and left to Qt, each as Qt reads it: the value after the
+// option, or joined by '=' for -style, -stylesheet and -qmljsdebugger alone.
+// Anything else, --platform=offscreen among it, is named in one line on
 // standard error with a hint to --help, exit status 2.
 #pragma once
 

@@ -6,6 +6,7 @@
 #include "ui/push_button.h"
 #include "ui/screen_reader.h"
 #include "ui/skin_controls.h"
+#include "ui/square_check_box.h"
 #include "ui/system_colors.h"
 
 #include <QCheckBox>
@@ -46,7 +47,7 @@ QWidget *make(QWidget *parent, const DesignControl &c, QRect geometry)
     case DesignControl::Button:
         return place(new PushButton(c.text, parent), c.name, geometry);
     case DesignControl::CheckBox:
-        return place(new QCheckBox(c.text, parent), c.name, geometry);
+        return place(new SquareCheckBox(c.text, parent), c.name, geometry);
     case DesignControl::Rule: {
         auto *rule = place(new QFrame(parent), c.name, geometry);
         rule->setFrameStyle(QFrame::HLine | QFrame::Plain);
@@ -86,6 +87,14 @@ void nameByLabels(std::initializer_list<std::pair<QWidget *, QLabel *>> explaine
         caption->setBuddy(control);
         control->setAccessibleName(caption->text());
     }
+}
+
+void describeByLabels(QWidget *control, std::initializer_list<const QLabel *> labels)
+{
+    QStringList texts;
+    for (const QLabel *label : labels)
+        texts.append(label->text().trimmed());
+    control->setAccessibleDescription(texts.join(u'\n'));
 }
 
 void setFocusOrder(std::initializer_list<QWidget *> order)

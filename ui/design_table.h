@@ -32,7 +32,7 @@ struct DesignControl {
         Frame,         // titled frame (QGroupBox)
         SkinButton,    // skinned push button (QPushButton)
         Button,        // plain push button (QPushButton)
-        CheckBox,      // check box (QCheckBox), text in the window's text colour
+        CheckBox,      // check box (SquareCheckBox), text in the window's text colour
         Rule,          // a thin line across its place (QFrame)
         Shape,         // outline of a rectangle (QFrame), no member
     };
@@ -64,6 +64,12 @@ void placeDesign(QWidget *parent, std::span<const DesignControl> controls);
 // Each control explained by a label: the label is its buddy, and a screen
 // reader names the control by the label's text.
 void nameByLabels(std::initializer_list<std::pair<QWidget *, QLabel *>> explained);
+
+// A control described by the texts of a window's labels, in their order and
+// a line each (without the blanks a text starts or ends with): a screen
+// reader reads them out with it when it takes the focus, as when its window
+// opens.
+void describeByLabels(QWidget *control, std::initializer_list<const QLabel *> labels);
 
 // The keyboard focus order of a window's focusable controls; the first one
 // has the focus.

@@ -1,6 +1,7 @@
 #include "ui/keyboard_groups.h"
 
 #include <QGuiApplication>
+#include <cstdint>
 #include <xkbcommon/xkbcommon-x11.h>
 #include <xkbcommon/xkbcommon.h>
 
@@ -19,16 +20,21 @@ Context newContext()
 
 KeyboardGroups::KeyboardGroups(xkb_keymap *keymap) : m_keymap(keymap, &xkb_keymap_unref) {}
 
-KeyboardGroups KeyboardGroups::active()
+KeyboardGroups KeyboardGroups::active(int *xkbEventBase)
 {
+    if (xkbEventBase)
+        *xkbEventBase = -1;
     const auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
     const Context context = newContext();
+    std::uint8_t eventBase = 0;
     if (!connection || !context
         || !xkb_x11_setup_xkb_extension(connection, XKB_X11_MIN_MAJOR_XKB_VERSION,
                                         XKB_X11_MIN_MINOR_XKB_VERSION, XKB_X11_SETUP_XKB_EXTENSION_NO_FLAGS,
-                                        nullptr, nullptr, nullptr, nullptr))
+                                        nullptr, nullptr, &eventBase, nullptr))
         return KeyboardGroups(nullptr);
+    if (xkbEventBase)
+        *xkbEventBase = eventBase;
     const std::int32_t device = xkb_x11_get_core_keyboard_device_id(connection);
     if (device < 0)
         return KeyboardGroups(nullptr);
@@ -60,6 +66,32 @@ QStringList KeyboardGroups::characters(quint32 keycode) const
             found << QString::fromUcs4(&character, 1);
     }
     return found;
+}
+
+KeptKeyboardGroups::KeptKeyboardGroups(Reader reader) : m_reader(std::move(reader))
+{
+    if (!m_reader)
+        m_reader = [](int *xkbEventBase) { return KeyboardGroups::active(xkbEventBase); };
+}
+
+const KeyboardGroups &KeptKeyboardGroups::groups()
+{
+    if (!m_groups)
+        m_groups = m_reader(&m_xkbEventBase);
+    return *m_groups;
+}
+
+bool KeptKeyboardGroups::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
+{
+    if (m_xkbEventBase < 0 || eventType != "xcb_generic_event_t")
+        return false;
+    // An XKB event: the extension's event number, then its own kind.
+    const auto *bytes = static_cast<const std::uint8_t *>(message);
+    constexpr std::uint8_t kNewKeyboardNotify = 0;
+    constexpr std::uint8_t kMapNotify = 1;
+    if ((bytes[0] & 0x7f) == m_xkbEventBase && (bytes[1] == kNewKeyboardNotify || bytes[1] == kMapNotify))
+        forget();
+    return false; // Qt reads it too
 }
 
 } // namespace zorkun::ui

@@ -4,9 +4,12 @@
 // carries as its native scan code on X11 and Wayland.
 #pragma once
 
+#include <QAbstractNativeEventFilter>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
+#include <optional>
 
 struct xkb_keymap;
 
@@ -15,8 +18,9 @@ namespace zorkun::ui {
 class KeyboardGroups {
 public:
     // The keymap of the X server the application is connected to, read now;
-    // empty (no groups) off X11 or when it cannot be read.
-    [[nodiscard]] static KeyboardGroups active();
+    // empty (no groups) off X11 or when it cannot be read. xkbEventBase, when
+    // given, gets the number of the X server's first XKB event (-1 off X11).
+    [[nodiscard]] static KeyboardGroups active(int *xkbEventBase = nullptr);
     // A keymap compiled from layout names, such as "us,ru".
     [[nodiscard]] static KeyboardGroups fromLayouts(const QString &layouts);
 
@@ -27,6 +31,30 @@ public:
 private:
     explicit KeyboardGroups(xkb_keymap *keymap);
     std::shared_ptr<xkb_keymap> m_keymap;
+};
+
+// A keymap read at the first need and kept until the keyboard changes: the X
+// server tells of a new keyboard or a changed map (XKB's NewKeyboardNotify
+// and MapNotify, seen here as the application's native events), or Qt of a
+// changed layout (forget()). A key then costs a lookup, not a keymap
+// compiled anew.
+class KeptKeyboardGroups : public QAbstractNativeEventFilter {
+public:
+    // Reads the keymap; sets the number of the first XKB event, or -1.
+    using Reader = std::function<KeyboardGroups(int *xkbEventBase)>;
+
+    // By default the X server's keymap (KeyboardGroups::active).
+    explicit KeptKeyboardGroups(Reader reader = {});
+
+    [[nodiscard]] const KeyboardGroups &groups();
+    void forget() { m_groups.reset(); }
+
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
+
+private:
+    Reader m_reader;
+    std::optional<KeyboardGroups> m_groups;
+    int m_xkbEventBase = -1;
 };
 
 } // namespace zorkun::ui

@@ -2,6 +2,7 @@
 
 #include <QMimeData>
 #include <QTextBlock>
+#include <algorithm>
 
 namespace zorkun::ui {
 
@@ -51,11 +52,47 @@ void LongLineTextBox::fill(qsizetype length, const PieceLayout &lay)
     }
     end.endEditBlock();
     doc->setUndoRedoEnabled(undo);
-    for (const int number : paragraphs.continuations)
-        doc->findBlockByNumber(number).setUserState(kContinuation);
+    m_breaks.clear();
+    for (const int number : paragraphs.continuations) {
+        QTextBlock block = doc->findBlockByNumber(number);
+        block.setUserState(kContinuation);
+        m_breaks.append(block.position() - 1);
+    }
     // The caret went along to the end; moved back, it has the last paragraph
     // laid out, which the box lays out before it is first drawn anyway.
     moveCursor(QTextCursor::Start);
+}
+
+int LongLineTextBox::documentPosition(int textOffset) const
+{
+    // The k-th break (from 0) stands before the character of text offset
+    // m_breaks[k] - k; count the breaks at or before textOffset.
+    qsizetype low = 0;
+    qsizetype high = m_breaks.size();
+    while (low < high) {
+        const qsizetype middle = (low + high) / 2;
+        if (m_breaks[middle] - middle <= textOffset)
+            low = middle + 1;
+        else
+            high = middle;
+    }
+    return textOffset + int(low);
+}
+
+int LongLineTextBox::textOffset(int documentPosition) const
+{
+    const auto before = std::upper_bound(m_breaks.cbegin(), m_breaks.cend(), documentPosition - 1);
+    return documentPosition - int(before - m_breaks.cbegin());
+}
+
+bool LongLineTextBox::continuesLine(const QTextBlock &block)
+{
+    return block.userState() == kContinuation;
+}
+
+int LongLineTextBox::textLength() const
+{
+    return document()->characterCount() - 1 - int(m_breaks.size());
 }
 
 QMimeData *LongLineTextBox::createMimeDataFromSelection() const
@@ -69,7 +106,7 @@ QMimeData *LongLineTextBox::createMimeDataFromSelection() const
         const int from = qMax(start, block.position()) - block.position();
         const int to = qMin(end, block.position() + block.length() - 1) - block.position();
         giveBackPart(text, QStringView(block.text()).sliced(from, qMax(0, to - from)),
-                     block.position() > start && block.userState() != kContinuation);
+                     block.position() > start && !continuesLine(block));
     }
     auto *data = new QMimeData;
     data->setText(text);

@@ -35,6 +35,55 @@ private:
     QWidget *m_window;
 };
 
+// Keeps every item of the menu bar in its one row: at a desktop font so
+// large that the items would not fit the window's fixed width (24 points
+// hides "О программе" behind the extension button), the menu bar takes the
+// largest size, in half points, at which they do. The font it is given
+// stays as it is when they fit.
+class MenuBarFit : public QObject {
+public:
+    explicit MenuBarFit(QMenuBar *menuBar) : QObject(menuBar), m_menuBar(menuBar) {}
+
+    void fit()
+    {
+        if (m_fitting)
+            return;
+        m_fitting = true;
+        const QFont wanted = m_menuBar->font();
+        QFont font = wanted;
+        while (!allShown() && font.pointSizeF() > kSmallest) {
+            font.setPointSizeF(font.pointSizeF() - 0.5);
+            m_menuBar->setFont(font);
+        }
+        m_fitting = false;
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+            fit();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    static constexpr qreal kSmallest = 6;
+
+    bool allShown() const
+    {
+        const auto actions = m_menuBar->actions();
+        for (QAction *item : actions) {
+            const QRect place = m_menuBar->actionGeometry(item);
+            if (item->isVisible() && (place.isEmpty() || !m_menuBar->rect().contains(place)))
+                return false;
+        }
+        return true;
+    }
+
+    QMenuBar *m_menuBar;
+    bool m_fitting = false;
+};
+
 } // namespace
 
 QWidget *setUpMenuBarWindow(QWidget *window, QMenuBar *menuBar, const FixedWindowDesign &design)
@@ -58,6 +107,10 @@ QWidget *setUpMenuBarWindow(QWidget *window, QMenuBar *menuBar, const FixedWindo
     layout->setMenuBar(menuBar);
     layout->addWidget(client);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    layout->activate();
+    auto *fit = new MenuBarFit(menuBar);
+    fit->fit();
+    menuBar->installEventFilter(fit);
     layout->activate();
 
     // A fixed place (setGeometry places the window without its frame).

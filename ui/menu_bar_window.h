@@ -1,7 +1,8 @@
 // A fixed window with a menu bar above its client area. The client area
 // keeps its design size; the menu bar takes the height that its font and the
-// desktop's style need (more rows, if its items do not fit the width), now
-// and whenever the font or style changes while the program runs. The window
+// desktop's style need, now and whenever the font or style changes while the
+// program runs, and keeps its items in one row: at a font too large for the
+// window's width it takes the largest size at which they fit. The window
 // grows or shrinks by the difference and moves so that the client area stays
 // where it was on the screen.
 #pragma once

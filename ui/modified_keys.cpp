@@ -31,12 +31,23 @@ QAbstractButton *buttonWithAccessKey(QWidget *window, const QString &character)
 ModifiedKeyFilter::ModifiedKeyFilter(GroupCharacters groupCharacters, QObject *parent)
     : QObject(parent), m_groupCharacters(std::move(groupCharacters))
 {
-    if (!m_groupCharacters)
-        m_groupCharacters = [](quint32 keycode) { return KeyboardGroups::active().characters(keycode); };
+    if (!m_groupCharacters) {
+        m_keymap = std::make_unique<KeptKeyboardGroups>();
+        QCoreApplication::instance()->installNativeEventFilter(m_keymap.get());
+        m_groupCharacters = [this](quint32 keycode) { return m_keymap->groups().characters(keycode); };
+    }
+}
+
+ModifiedKeyFilter::~ModifiedKeyFilter()
+{
+    if (m_keymap && QCoreApplication::instance())
+        QCoreApplication::instance()->removeNativeEventFilter(m_keymap.get());
 }
 
 bool ModifiedKeyFilter::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::KeyboardLayoutChange && m_keymap)
+        m_keymap->forget();
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
         return false;
     auto *key = static_cast<QKeyEvent *>(event);

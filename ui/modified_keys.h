@@ -16,19 +16,24 @@
 #include <QObject>
 #include <QStringList>
 #include <functional>
+#include <memory>
 
 class QKeyEvent;
 class QWidget;
 
 namespace zorkun::ui {
 
+class KeptKeyboardGroups;
+
 class ModifiedKeyFilter : public QObject {
 public:
     // The characters of a key (XKB key code) in every keyboard group.
     using GroupCharacters = std::function<QStringList(quint32 keycode)>;
 
-    // By default the groups are read from the X server's keymap when needed.
+    // By default the groups come from the X server's keymap, kept until the
+    // keyboard changes.
     explicit ModifiedKeyFilter(GroupCharacters groupCharacters = {}, QObject *parent = nullptr);
+    ~ModifiedKeyFilter() override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -37,6 +42,7 @@ private:
     bool clickAccessKeyButton(QWidget *receiver, const QKeyEvent &key) const;
 
     GroupCharacters m_groupCharacters;
+    std::unique_ptr<KeptKeyboardGroups> m_keymap; // the default's
 };
 
 // Installs the filter on the application. Once per run; later calls do

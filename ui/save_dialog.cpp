@@ -7,6 +7,11 @@ namespace zorkun::ui {
 
 SaveDialog::SaveDialog(QWidget *parentWindow) : QObject(parentWindow), m_parentWindow(parentWindow) {}
 
+QString SaveDialog::title()
+{
+    return QFileDialog::tr("Save As");
+}
+
 bool SaveDialog::ShowSave()
 {
     QString chosen;
@@ -15,6 +20,9 @@ bool SaveDialog::ShowSave()
     } else {
         QFileDialog dialog(m_parentWindow);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
+        // Qt's own dialog names itself so; the desktop's dialog gets a title
+        // only when it is set.
+        dialog.setWindowTitle(title());
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setNameFilter(kFilter);
         dialog.setDefaultSuffix(kDefaultSuffix);

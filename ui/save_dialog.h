@@ -37,6 +37,9 @@ public:
 
     static inline const QString kFilter = QStringLiteral("*.txt");
     static inline const QString kDefaultSuffix = QStringLiteral("txt");
+    // The dialog's title, in Qt's words for its own Save As dialog
+    // ("Сохранить как" in Russian).
+    static QString title();
 
 private:
     QWidget *m_parentWindow;

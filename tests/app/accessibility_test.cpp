@@ -123,6 +123,33 @@ TEST_F(AccessibilityTest, WindowsAreWindowsNamedByTheirTitlesAndControlsByWhatTh
     }
 }
 
+// The one button of the formulas and the About window, focused as the window
+// opens, carries the window's texts, a line each in their order; b's buttons
+// carry the question.
+TEST_F(AccessibilityTest, TheFocusedButtonsCarryTheirWindowsTexts)
+{
+    main().Show();
+    main().SkinButton3_Click();
+    main().а_Click();
+    main().abo_Click();
+    const struct {
+        QObject *button;
+        QString description;
+    } described[] = {
+        {program().formulasWindow()->К1,
+         u"Дискриминант: D=b2-4*a*c\nФормула вычисления корней: X(1,2)=-b+-(корень из дискиримината)/2*а"_s},
+        {program().aboutWindow()->Комманда1,
+         u"Зоркун уровнений 1.3\nАвтор: Тарховин\nВсе предложения, отзывы присылать на моё мыло:\n"_s
+             + a::kContactAddress},
+        {program().detailWindow()->SkinButton1, u"Сохранить решение ?"_s},
+        {program().detailWindow()->SkinButton2, u"Сохранить решение ?"_s},
+    };
+    for (const auto &[button, description] : described) {
+        SCOPED_TRACE(button->objectName().toStdString());
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(button)->text(QAccessible::Description), description);
+    }
+}
+
 // The shapes, the rule and the hidden holders are drawn or hold their
 // pictures as before, but no object stands for them; every object that is
 // shown finds itself at its place among its parent's children.

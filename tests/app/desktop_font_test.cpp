@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QStyle>
 #include <gtest/gtest.h>
@@ -100,6 +101,30 @@ TEST_F(DesktopFontTest, EveryControlsTextFitsItsBox)
                                     u"Текст1"_s, u"Комманда1"_s, u"К1"_s}))
         << "Проверка2 shows no caption";
     EXPECT_EQ(main().menuBar->font().pointSize(), 16) << "the menu bar follows the desktop's font";
+}
+
+// Up to a 24-point desktop font both items of the menu bar show in its row,
+// none behind the extension button; the menu bar keeps the desktop's font
+// where they fit, and the largest size at which they do where they would not.
+TEST_F(DesktopFontTest, TheMenuBarShowsEveryItemUpTo24Points)
+{
+    for (const int points : {16, 20, 22, 24}) {
+        SCOPED_TRACE(points);
+        QApplication::setFont(QFont(u"DejaVu Sans"_s, points));
+        main().Show();
+        QCoreApplication::processEvents();
+        QMenuBar *bar = main().menuBar;
+        for (QAction *item : {main().vvvvvv.data(), main().abo.data()}) {
+            const QRect place = bar->actionGeometry(item);
+            EXPECT_FALSE(place.isEmpty()) << item->text().toStdString();
+            EXPECT_TRUE(bar->rect().contains(place)) << item->text().toStdString();
+        }
+        auto *more = bar->findChild<QWidget *>(u"qt_menubar_ext_button"_s);
+        EXPECT_TRUE(!more || !more->isVisible()) << "items folded into the extension";
+        EXPECT_LE(bar->font().pointSizeF(), points);
+        EXPECT_GE(bar->font().pointSizeF(), points == 16 ? 16 : 12);
+        main().Unload();
+    }
 }
 
 } // namespace

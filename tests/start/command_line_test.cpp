@@ -49,8 +49,11 @@ TEST(CommandLineTest, QtOptionsStartTheProgram)
         {{"-style", "fusion", "-reverse", "-qwindowgeometry", "300x200"}, {}, "", "", "", ""},
         {{"-style=fusion", "--stylesheet", "a.qss", "-name", "z"}, {}, "", "", "", ""},
         {{"-platform", "offscreen"}, {}, "", "", "offscreen", ""},
-        {{"--platform=xcb:nomitshm"}, {}, "", "", "xcb:nomitshm", ""},
-        {{"-display", ":7", "-sync"}, {}, "", "", "", ":7"},
+        {{"--platform", "xcb:nomitshm"}, {}, "", "", "xcb:nomitshm", ""},
+        {{"-display", ":7", "-nograb"}, {}, "", "", "", ":7"},
+        {{"--stylesheet=a.qss", "-qmljsdebugger=port:1234", "--style=fusion"}, {}, "", "", "", ""},
+        // A value that looks like an option with '=' is a value.
+        {{"-qwindowtitle", "-platform=x", "-display", ":7"}, {}, "", "", "", ":7"},
     });
 }
 
@@ -65,6 +68,25 @@ TEST(CommandLineTest, AnswersAndRefusals)
         {{"--help", "--bogus"}, 2, "", refused("неизвестный параметр «--bogus»"), "", ""},
         {{"уравнение.txt"}, 2, "", refused("лишний аргумент «уравнение.txt»"), "", ""},
         {{"-style", "fusion", "-platform"}, 2, "", refused("параметру «-platform» нужно значение"), "", ""},
+        // Qt reads a value joined by '=' only for -style, -stylesheet and
+        // -qmljsdebugger, and reads neither -sync nor -cmap.
+        {{"--platform=offscreen"},
+         2,
+         "",
+         refused("неизвестный параметр «--platform=offscreen» (значение пишется через пробел: «--platform "
+                 "offscreen»)"),
+         "",
+         ""},
+        {{"-style", "fusion", "-display=:7"},
+         2,
+         "",
+         refused("неизвестный параметр «-display=:7» (значение пишется через пробел: «-display :7»)"),
+         "",
+         ""},
+        {{"-reverse=1"}, 2, "", refused("неизвестный параметр «-reverse=1»"), "", ""},
+        {{"--version=2"}, 2, "", refused("неизвестный параметр «--version=2»"), "", ""},
+        {{"-sync"}, 2, "", refused("неизвестный параметр «-sync»"), "", ""},
+        {{"-cmap"}, 2, "", refused("неизвестный параметр «-cmap»"), "", ""},
     });
 
     for (const char *help : {"--help", "-h", "-help"}) {
@@ -92,6 +114,11 @@ TEST(CommandLineTest, ProgramAnswersWithoutDisplay)
         {{"--version"}, 0, "zorkun 1.3.0\n", ""},
         {{"--help"}, 0, readCommandLine({"zorkun", "--help"}).standardOutput, ""},
         {{"--bogus"}, 2, "", refused("неизвестный параметр «--bogus»")},
+        {{"--platform=offscreen"},
+         2,
+         "",
+         refused("неизвестный параметр «--platform=offscreen» (значение пишется через пробел: «--platform "
+                 "offscreen»)")},
         // No arguments: the program goes on to start, and finds no display.
         {{}, 1, "", "zorkun: нет дисплея для окна (не задан ни DISPLAY, ни WAYLAND_DISPLAY).\n"},
     };

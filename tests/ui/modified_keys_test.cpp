@@ -13,6 +13,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
+
 namespace zorkun::ui {
 namespace {
 
@@ -94,6 +97,46 @@ TEST_F(ModifiedKeyTest, AccessKeyOfAnotherGroupClicksItsButton)
     EXPECT_FALSE(solve->isDown());
     EXPECT_FALSE(clear->isDown());
     EXPECT_EQ(box->text(), QStringLiteral("5"));
+}
+
+// The keymap is read once and kept; an XKB event of a new keyboard or a
+// changed map (as the X server sends them: the extension's event number with
+// the send-event bit or not, then the kind) has it read again at the next
+// need, a change of the modifiers' state does not, and neither does an event
+// of the core protocol.
+TEST(KeptKeyboardGroups, ReadsTheKeymapAgainOnlyWhenTheKeyboardChanges)
+{
+    constexpr int kXkbBase = 85;
+    int reads = 0;
+    KeptKeyboardGroups kept([&reads](int *xkbEventBase) {
+        ++reads;
+        *xkbEventBase = kXkbBase;
+        return KeyboardGroups::fromLayouts(reads == 1 ? QStringLiteral("us") : QStringLiteral("us,ru"));
+    });
+    const auto event = [&kept](std::uint8_t responseType, std::uint8_t kind) {
+        std::array<std::uint8_t, 32> bytes{};
+        bytes[0] = responseType;
+        bytes[1] = kind;
+        kept.nativeEventFilter("xcb_generic_event_t", bytes.data(), nullptr);
+    };
+    EXPECT_EQ(kept.groups().characters(kKeyT), QStringList(QStringLiteral("t")));
+    EXPECT_EQ(kept.groups().characters(kKeyX), QStringList(QStringLiteral("x")));
+    EXPECT_EQ(reads, 1);
+
+    event(kXkbBase, 2); // StateNotify: the active group or a modifier changed
+    event(2, 1);        // a key press, whose detail is 1
+    EXPECT_EQ(kept.groups().characters(kKeyT), QStringList(QStringLiteral("t")));
+    EXPECT_EQ(reads, 1);
+
+    event(kXkbBase, 1); // MapNotify
+    EXPECT_EQ(kept.groups().characters(kKeyT), QStringList({QStringLiteral("t"), QStringLiteral("е")}));
+    EXPECT_EQ(reads, 2);
+    event(kXkbBase | 0x80, 0); // NewKeyboardNotify, sent by a client
+    EXPECT_EQ(kept.groups().characters(kKeyT).size(), 2);
+    EXPECT_EQ(reads, 3);
+    kept.forget(); // Qt's KeyboardLayoutChange
+    EXPECT_EQ(kept.groups().characters(kKeyT).size(), 2);
+    EXPECT_EQ(reads, 4);
 }
 
 } // namespace
