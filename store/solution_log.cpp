@@ -113,7 +113,7 @@ bool SolutionLog::append(const Coefficients &coefficients, const SolveResult &re
     // made again (replaced_log.h).
     const FolderLock lock(folder(), m_notice, m_wait);
     for (int tries = 3; tries > 0; --tries) {
-        struct stat info {};
+        struct stat info = {};
         const bool existed = ::lstat(QFile::encodeName(m_path).constData(), &info) == 0;
         FileDescriptor fd = openRegularFile(m_path, O_RDWR | O_APPEND | O_CREAT, info);
         if (!fd)
@@ -128,7 +128,7 @@ bool SolutionLog::append(const Coefficients &coefficients, const SolveResult &re
         if (!writeBytes(fd.get(), bytes)) {
             // Cut back only under the lock and only this record's part:
             // nobody else can have appended in between.
-            struct stat now {};
+            struct stat now = {};
             if (lock.held() && ::fstat(fd.get(), &now) == 0 && now.st_size - info.st_size <= bytes.size()) {
                 [[maybe_unused]] const int cut = ::ftruncate(fd.get(), info.st_size);
                 if (!existed && info.st_size == 0) // nor an empty log that no record ever reached
@@ -179,7 +179,7 @@ bool SolutionLog::readPieces(const Cut &cut, LogExtent &consumed, qint64 maxByte
     // Without the lock the file is read as it stands; the delete after the
     // showing checks what it read.
     const FolderLock lock(folder(), m_notice, m_wait);
-    struct stat info {};
+    struct stat info = {};
     const FileDescriptor fd = openRegularFile(m_path, O_RDONLY, info);
     if (!fd || info.st_size > maxBytes)
         return false;
@@ -229,7 +229,7 @@ bool SolutionLog::removeRead(const LogExtent &consumed)
     const FolderLock lock(folder(), m_notice, m_wait);
     if (!lock.held())
         return false; // another copy may be rewriting it: kept whole
-    struct stat info {};
+    struct stat info = {};
     FileDescriptor fd = openRegularFile(m_path, O_RDWR | O_APPEND, info); // to seal it, see replaced_log.h
     if (!fd)
         fd = openRegularFile(m_path, O_RDONLY, info);
@@ -263,7 +263,7 @@ bool SolutionLog::removeRead(const LogExtent &consumed)
 
 void SolutionLog::carryOver(QByteArrayView bytes) const
 {
-    struct stat info {};
+    struct stat info = {};
     if (bytes.isEmpty())
         return;
     const FileDescriptor fd = openRegularFile(m_path, O_WRONLY | O_APPEND | O_CREAT, info);
@@ -278,7 +278,7 @@ bool SolutionLog::remove()
     // delete after a showing under way in another copy can then only bring
     // back the records appended after that showing.
     const FolderLock lock(folder(), m_notice, m_wait);
-    struct stat info {};
+    struct stat info = {};
     if (::lstat(QFile::encodeName(m_path).constData(), &info) != 0 || !advanceGeneration(generationPath()))
         return false;
     const FileDescriptor fd = openRegularFile(m_path, O_RDWR | O_APPEND, info);
@@ -294,8 +294,8 @@ bool SolutionLog::isAt(const QString &path) const
     const auto absolute = [](const QString &p) { return QDir::cleanPath(QFileInfo(p).absoluteFilePath()); };
     if (absolute(path) == absolute(m_path))
         return true; // also before the log exists
-    struct stat chosen {};
-    struct stat log {};
+    struct stat chosen = {};
+    struct stat log = {};
     return ::stat(QFile::encodeName(path).constData(), &chosen) == 0
            && ::stat(QFile::encodeName(m_path).constData(), &log) == 0 && chosen.st_dev == log.st_dev
            && chosen.st_ino == log.st_ino;

@@ -50,7 +50,7 @@ bool writeToken(int fd, const QByteArray &token)
 
 std::optional<QByteArray> readGeneration(const QString &path, bool create)
 {
-    struct stat info {};
+    struct stat info = {};
     const QByteArray name = QFile::encodeName(path);
     if (::lstat(name.constData(), &info) == 0 || errno != ENOENT || !create) {
         const FileDescriptor fd = openRegularFile(path, O_RDONLY, info);
@@ -67,7 +67,7 @@ std::optional<QByteArray> readGeneration(const QString &path, bool create)
 
 bool advanceGeneration(const QString &path)
 {
-    struct stat info {};
+    struct stat info = {};
     const FileDescriptor fd = openRegularFile(path, O_RDWR | O_CREAT, info, 0600);
     if (fd && writeToken(fd.get(), newToken()))
         return true;

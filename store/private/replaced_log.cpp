@@ -34,8 +34,8 @@ QByteArray bytesFrom(int fd, qint64 from)
 
 bool stillAtPath(int fd, const QString &path)
 {
-    struct stat open {};
-    struct stat atPath {};
+    struct stat open = {};
+    struct stat atPath = {};
     return ::fstat(fd, &open) == 0 && ::stat(QFile::encodeName(path).constData(), &atPath) == 0
            && open.st_dev == atPath.st_dev && open.st_ino == atPath.st_ino;
 }
@@ -46,7 +46,7 @@ QByteArray sealReplaced(int old, qint64 from)
 {
     // A file still linked elsewhere (a hard link of the user's) is no place
     // for the seal: it would show there.
-    struct stat info {};
+    struct stat info = {};
     if (::fstat(old, &info) != 0 || info.st_nlink > 0 || !writeBytes(old, kSeal))
         return bytesFrom(old, from); // read-only: nobody can append to it either
     const qint64 sealAt = ::lseek(old, 0, SEEK_CUR) - kSeal.size();

@@ -21,6 +21,7 @@
 namespace zorkun {
 namespace {
 
+using namespace Qt::StringLiterals;
 using test::MessageBoxAnswerer;
 
 class MainWindowTest : public test::ProgramTest {
@@ -268,7 +269,7 @@ TEST_F(MainWindowTest, StartingBlanksMakeSolveDoNothing)
     MessageBoxAnswerer answerer;
     main().SkinButton1->click();
     EXPECT_TRUE(answerer.seen().empty());
-    EXPECT_EQ(boxes(), QStringList(5, u" "_qs));
+    EXPECT_EQ(boxes(), QStringList(5, u" "_s));
     EXPECT_FALSE(QFile::exists(logPath));
 }
 
