@@ -87,15 +87,22 @@ public:
     {
         return unitAt(offset, type, start, end);
     }
+    // From Qt 6.11 on, Qt's boxes give the last unit that ends at or before
+    // the offset and the first that starts after it, or none (-1, -1).
+    static constexpr bool kUnitsBeyondTheOffset = QT_VERSION >= QT_VERSION_CHECK(6, 11, 0);
     QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int *start,
                              int *end) const override
     {
+        if constexpr (kUnitsBeyondTheOffset)
+            return unitBeyond(offset, type, start, end, QTextCursor::PreviousCharacter);
         unitAt(offset, type, start, end);
         return unitAt(*start - 1, type, start, end);
     }
     QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int *start,
                             int *end) const override
     {
+        if constexpr (kUnitsBeyondTheOffset)
+            return unitBeyond(offset, type, start, end, QTextCursor::NextCharacter);
         unitAt(offset, type, start, end);
         return unitAt(*end, type, start, end);
     }
@@ -136,6 +143,27 @@ private:
         QTextCursor cursor = box()->textCursor();
         cursor.setPosition(offset);
         std::tie(*start, *end) = QAccessible::qAccessibleTextBoundaryHelper(cursor, type);
+        return text(*start, *end);
+    }
+
+    QString unitBeyond(int offset, QAccessible::TextBoundaryType type, int *start, int *end,
+                       QTextCursor::MoveOperation step) const
+    {
+        const bool back = step == QTextCursor::PreviousCharacter;
+        QTextCursor cursor = box()->textCursor();
+        cursor.setPosition(offset);
+        auto unit = QAccessible::qAccessibleTextBoundaryHelper(cursor, type);
+        const auto beyond = [&] { return back ? unit.second <= offset : unit.first > offset; };
+        if (!beyond())
+            cursor.setPosition(back ? unit.first : unit.second);
+        while (!beyond()) {
+            if (!cursor.movePosition(step)) {
+                *start = *end = -1;
+                return {};
+            }
+            unit = QAccessible::qAccessibleTextBoundaryHelper(cursor, type);
+        }
+        std::tie(*start, *end) = unit;
         return text(*start, *end);
     }
 

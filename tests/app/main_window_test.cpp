@@ -3,6 +3,7 @@
 // log, and the clock display driven by an injected clock.
 #include "app/main_window_for1.h"
 #include "app/message_box.h"
+#include "app/regional_settings.h"
 #include "support/design_check.h"
 #include "support/files.h"
 #include "support/modal.h"
@@ -454,6 +455,16 @@ TEST_F(MainWindowTest, ClockFollowsTheCheckBoxAndWakesOnlyWhenTheCaptionCanChang
     main().Часы1_Timer();
     EXPECT_EQ(main().Метка8->text(), QString());
     EXPECT_FALSE(main().Часы1->isActive());
+}
+
+// The same text on every Qt: newer locale data puts a narrow no-break space
+// before AM/PM.
+TEST(LongTimeText, IsTheLocalesLongTimeWithoutTheZone)
+{
+    const QTime time(15, 51, 10);
+    EXPECT_EQ(longTimeText(time, QLocale(QLocale::English, QLocale::UnitedStates)), u"3:51:10 PM"_s);
+    EXPECT_EQ(longTimeText(time, QLocale(QLocale::Russian, QLocale::Russia)), u"15:51:10"_s);
+    EXPECT_EQ(longTimeText(time, QLocale(QLocale::German, QLocale::Germany)), u"15:51:10"_s);
 }
 
 TEST_F(MainWindowTest, ExitUnloadsTheWindowAndEndsTheProgram)
