@@ -30,10 +30,10 @@ common=(g++ cmake make pkg-config qt6-base-dev qt6-l10n-tools libxcb1-dev libxkb
 # clang, whatever its version.
 case "${1:-}" in
   run)  wanted=("${common[@]}" qt6-translations-l10n) ;;
-  package) wanted=("${common[@]}" qt6-translations-l10n dpkg-dev debhelper lintian) ;;
+  package) wanted=("${common[@]}" qt6-translations-l10n build-essential dpkg-dev debhelper lintian) ;;
   test) wanted=("${common[@]}" qt6-translations-l10n libgtest-dev libgmock-dev desktop-file-utils appstream
                  clang libclang-rt-dev libbenchmark-dev clang-format
-                 dpkg-dev debhelper lintian xvfb xdotool x11-utils) ;;
+                 build-essential dpkg-dev debhelper lintian xvfb xdotool x11-utils) ;;
   bench) wanted=("${common[@]}" libbenchmark-dev libx11-dev xvfb xdotool) ;;
   tools) wanted=() ;;
   *) echo "usage: $0 run|package|test|bench|tools [packages...]" >&2; exit 2 ;;
