@@ -43,8 +43,8 @@ mkdir -p "$cache/debs-$release"
 # the same registry (deb822 sources or a sources.list line).
 mirror=${ZORKUN_MIRROR:-}
 if [ -z "$mirror" ]; then
-  mirror=$(apt-get indextargets --format '$(REPO_URI)' 'Identifier: Packages' 2>/dev/null |
-             grep -v -e security -e updates | head -n1 || true)
+  mirror=$(apt-get indextargets --format '$(REPO_URI)' 'Identifier: Packages' 'Origin: Debian' 'Label: Debian' \
+             2>/dev/null | head -n1 || true)
   mirror=${mirror%/}
 fi
 
