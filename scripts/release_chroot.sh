@@ -34,7 +34,7 @@ if [ "$(id -u)" -ne 0 ]; then
   echo "$0 makes a chroot: run it as root (sudo $0 $release ...)." >&2
   exit 1
 fi
-scripts/deps.sh tools mmdebstrap zstd
+scripts/deps.sh tools mmdebstrap zstd mount
 
 cache=${ZORKUN_CHROOT_CACHE:-/var/cache/zorkun/chroot}
 mkdir -p "$cache/debs-$release"
