@@ -45,9 +45,9 @@ if [ -n "$release" ] && [ "$(id -u)" -ne 0 ]; then
   fi
 fi
 
-# Names the release and the Qt each part runs on.
+# Names the release and the Qt each part runs on, and when it starts.
 part() {
-  echo "== $1, on $PRETTY_NAME (Qt $(dpkg-query -W -f='${Version}' qt6-base-dev | sed 's/[+-].*//'))"
+  echo "== $1, on $PRETTY_NAME (Qt $(dpkg-query -W -f='${Version}' qt6-base-dev | sed 's/[+-].*//')), at ${SECONDS} s"
 }
 
 if [ -n "$here" ]; then
@@ -88,6 +88,7 @@ if [ -n "$here" ]; then
 fi
 
 if [ -n "$release" ]; then
-  echo "== the build, tests and package on $release, in a chroot"
+  echo "== the build, tests and package on $release, in a chroot, at ${SECONDS} s"
   scripts/release_chroot.sh "$release" scripts/test.sh --here --plain
 fi
+echo "== passed${here:+ on $PRETTY_NAME}${here:+${release:+ and}}${release:+ on $release} in ${SECONDS} s"
