@@ -166,7 +166,7 @@ void for1::connectHandlers()
     QObject::connect(SkinButton1, &QPushButton::clicked, SkinButton1, [this] { SkinButton1_Click(); });
     QObject::connect(SkinButton2, &QPushButton::clicked, SkinButton2, [this] { SkinButton2_Click(); });
     QObject::connect(SkinButton3, &QPushButton::clicked, SkinButton3, [this] { SkinButton3_Click(); });
-    QObject::connect(Проверка2, &QCheckBox::stateChanged, Часы1, [this] { m_clock->tickNow(); });
+    QObject::connect(Проверка2, &QCheckBox::toggled, Часы1, [this] { m_clock->tickNow(); });
     QObject::connect(а, &QAction::triggered, menuBar, [this] { а_Click(); });
     QObject::connect(ыы, &QAction::triggered, menuBar, [this] { ыы_Click(); });
     QObject::connect(abo, &QAction::triggered, menuBar, [this] { abo_Click(); });

@@ -2,8 +2,10 @@
 // to the program, information icon, one OK button, the program's title.
 #pragma once
 
+#include <QPixmap>
 #include <QString>
 
+class QStyle;
 class QWidget;
 
 namespace zorkun {
@@ -14,6 +16,12 @@ inline const QString kTooLargeMessage =
     QStringLiteral("Программа не может решать уровнение с такими большими коэфициэнтами");
 inline const QString kNoRealRootsMessage =
     QStringLiteral("Дискриминант равен  отридцательному значению, решений нет!");
+
+// The refusals' information icon, 32 × 32 as on Windows and on every Qt
+// (Qt 6.8's own fills the 48 pixels its styles ask for, Qt 6.4's keeps to
+// 32): the style's, from the desktop's icon theme where it has one, or Qt's
+// own picture where that draws nothing (a theme's icon that cannot be read).
+[[nodiscard]] QPixmap informationIcon(const QStyle &style, qreal devicePixelRatio);
 
 void showRefusal(QWidget *parent, const QString &prompt);
 

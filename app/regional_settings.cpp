@@ -28,7 +28,7 @@ QString longTimeText(QTime time, const QLocale &locale)
     static const QRegularExpression zone(QStringLiteral("\\s*t+\\s*"));
     QString format = locale.timeFormat(QLocale::LongFormat);
     format.replace(zone, QString());
-    return locale.toString(time, format.trimmed());
+    return locale.toString(time, format.trimmed()).replace(QChar(0x202F), QLatin1Char(' '));
 }
 
 } // namespace zorkun

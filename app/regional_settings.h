@@ -16,7 +16,9 @@ namespace zorkun {
 [[nodiscard]] QChar decimalSeparator(const QLocale &locale = userLocale());
 
 // Hours, minutes and seconds in the locale's long time format, without the
-// time zone.
+// time zone, and with a plain blank where the locale's data has a narrow
+// no-break space (before AM/PM in English since CLDR 42, Qt 6.5), so that
+// the clock reads the same on every Qt.
 [[nodiscard]] QString longTimeText(QTime time, const QLocale &locale = userLocale());
 
 } // namespace zorkun

@@ -51,7 +51,7 @@ void readAllTenThousandRecords(benchmark::State &state)
     }
     SolutionLog log(path);
     for (auto _ : state) {
-        const LogItems items = log.readAll();
+        LogItems items = log.readAll();
         if (!items.ok || items.items.size() != 5000 * 12)
             state.SkipWithError("wrong items");
         benchmark::DoNotOptimize(items);

@@ -222,7 +222,7 @@ bool SolutionLog::write(QByteArrayView record, const Placed &placed)
 {
     if (record.isEmpty())
         return true;
-    struct stat info {};
+    struct stat info = {};
     const bool existed = ::lstat(QFile::encodeName(m_path).constData(), &info) == 0;
     FileDescriptor fd = openRegularFile(m_path, O_RDWR | O_APPEND | O_CREAT, info);
     if (!fd)
@@ -248,7 +248,7 @@ bool SolutionLog::write(QByteArrayView record, const Placed &placed)
     // Only this write's own bytes are cut back, and only while the file
     // still ends where they end: bytes that something else than the program
     // appended after them stay, and so do the part-written record's.
-    struct stat now {};
+    struct stat now = {};
     const off_t end = ::lseek(fd.get(), 0, SEEK_CUR);
     if (written > 0 && end >= written && ::fstat(fd.get(), &now) == 0 && now.st_size == end) {
         [[maybe_unused]] const int cut = ::ftruncate(fd.get(), end - written);
@@ -302,7 +302,7 @@ bool SolutionLog::readPieces(const Cut &cut, LogExtent &consumed, qint64 maxByte
     // given the old one's inode.
     const std::optional<QByteArray> generation =
         lock.held() ? currentGeneration(generationPath(), m_hook) : readGeneration(generationPath());
-    struct stat info {};
+    struct stat info = {};
     const FileDescriptor fd = openRegularFile(m_path, O_RDONLY, info);
     step(LogStep::Opened);
     if (!fd || info.st_size > maxBytes)
@@ -363,7 +363,7 @@ bool SolutionLog::removeRead(const LogExtent &consumed)
 
 bool SolutionLog::removeExtent(const LogExtent &consumed, bool checkContent)
 {
-    struct stat info {};
+    struct stat info = {};
     const FileDescriptor fd = openRegularFile(m_path, O_RDONLY, info);
     // A delete after a showing needs the generation that showing read; the
     // one of a click that found no generation file needs none now either.
@@ -394,7 +394,7 @@ bool SolutionLog::remove()
     if (m_path.isEmpty() || !isOwnFolder(folder()))
         return false;
     const FolderLock lock(folder(), m_notice, m_wait);
-    struct stat info {};
+    struct stat info = {};
     if (::lstat(QFile::encodeName(m_path).constData(), &info) != 0)
         return false;
     // This copy's records that wait were solved before the click: they go
@@ -421,8 +421,8 @@ bool SolutionLog::isAt(const QString &path) const
     const auto absolute = [](const QString &p) { return QDir::cleanPath(QFileInfo(p).absoluteFilePath()); };
     if (absolute(path) == absolute(m_path))
         return true; // also before the log exists
-    struct stat chosen {};
-    struct stat log {};
+    struct stat chosen = {};
+    struct stat log = {};
     return ::stat(QFile::encodeName(path).constData(), &chosen) == 0
            && ::stat(QFile::encodeName(m_path).constData(), &log) == 0 && chosen.st_dev == log.st_dev
            && chosen.st_ino == log.st_ino;

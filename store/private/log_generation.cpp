@@ -37,7 +37,7 @@ bool isToken(const QByteArray &text)
 // rename can take, so an empty one is removed and any other moved aside.
 void clearFolderAt(const QByteArray &name)
 {
-    struct stat info {};
+    struct stat info = {};
     if (::lstat(name.constData(), &info) != 0 || !S_ISDIR(info.st_mode) || ::rmdir(name.constData()) == 0)
         return;
     const QByteArray aside = name + ".folder-" + newToken().first(8);
@@ -71,7 +71,7 @@ bool writeToken(const QString &path, const QByteArray &token, const LogHook &hoo
 
 std::optional<QByteArray> readGeneration(const QString &path)
 {
-    struct stat info {};
+    struct stat info = {};
     const FileDescriptor fd = openRegularFile(path, O_RDONLY, info);
     QByteArray text;
     if (!fd || !readBytes(fd.get(), kTokenSize + 1, text) || !isToken(text))

@@ -37,7 +37,7 @@ FileDescriptor openRegularFile(const QString &path, int flags, struct stat &info
 
 bool isOwnFolder(const QString &path)
 {
-    struct stat info {};
+    struct stat info = {};
     return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISDIR(info.st_mode)
            && info.st_uid == ::geteuid();
 }

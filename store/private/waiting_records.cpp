@@ -31,15 +31,15 @@ bool lockFile(int fd)
 // Whether fd's file is still the one at name: not yet taken by another copy.
 bool stillAt(int fd, const QByteArray &name)
 {
-    struct stat open {};
-    struct stat atName {};
+    struct stat open = {};
+    struct stat atName = {};
     return ::fstat(fd, &open) == 0 && open.st_nlink > 0 && ::lstat(name.constData(), &atName) == 0
            && open.st_dev == atName.st_dev && open.st_ino == atName.st_ino;
 }
 
 std::optional<QByteArray> allOf(int fd)
 {
-    struct stat info {};
+    struct stat info = {};
     QByteArray bytes;
     if (::fstat(fd, &info) != 0 || ::lseek(fd, 0, SEEK_SET) != 0 || !readBytes(fd, info.st_size, bytes))
         return std::nullopt;
@@ -105,7 +105,7 @@ bool WaitingRecords::mergeFile(int fd, QByteArray &name, const LogWrite &write) 
     // Written already by a copy that was killed before it removed the file?
     if (const qsizetype at = name.indexOf(".at-", bare); at == bare) {
         const QList<QByteArray> place = name.sliced(at + 4).split('-');
-        struct stat info {};
+        struct stat info = {};
         const FileDescriptor written = openRegularFile(m_logPath, O_RDONLY, info);
         QByteArray there(bytes.size(), Qt::Uninitialized);
         if (place.size() == 2 && written && info.st_ino == place[0].toULongLong()
@@ -156,7 +156,7 @@ bool WaitingRecords::merge(const LogWrite &write)
         } else if (isBesideName(name, base) || isBesideName(name, generationBase)) {
             // Made only under the lock, so left by a copy that ended
             // before it renamed it.
-            struct stat info {};
+            struct stat info = {};
             if (::lstat(path.constData(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid())
                 ::unlink(path.constData());
         }
@@ -164,7 +164,7 @@ bool WaitingRecords::merge(const LogWrite &write)
     ::closedir(dir);
     std::sort(waiting.begin(), waiting.end());
     for (QByteArray &path : waiting) {
-        struct stat info {};
+        struct stat info = {};
         const FileDescriptor fd = openRegularFile(QFile::decodeName(path), O_RDWR, info);
         if (!fd || !lockFile(fd.get()) || !stillAt(fd.get(), path))
             continue; // its copy still runs (this one's own among them), or the file is none of ours

@@ -668,7 +668,7 @@ TEST_F(DetailWindowTest, YesAndNoLeaveWhatAnotherCopyAppendedMeanwhile)
 // What stands at the log path, told apart without opening it.
 QString entryAt(const QString &path)
 {
-    struct stat info {};
+    struct stat info = {};
     if (::lstat(QFile::encodeName(path).constData(), &info) != 0)
         return u"nothing"_s;
     if (S_ISLNK(info.st_mode))

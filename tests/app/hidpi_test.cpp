@@ -77,7 +77,7 @@ TEST(HighDensity, TheIconIsDrawnForEverySizeItShipsInAndScalesFromItsSvg)
     // A size between the shipped ones, and twice the largest, come from the
     // SVG, not from a shipped picture scaled.
     const QIcon svg(u":/icons/zorkun.svg"_s);
-    ASSERT_FALSE(svg.isNull()) << "Qt's SVG icon plugin (libqt6svg6)";
+    ASSERT_FALSE(svg.isNull()) << "Qt's SVG icon plugin (libqt6svg6 on Debian 12, qt6-svg-plugins later)";
     for (const int size : {40, 512}) {
         SCOPED_TRACE(size);
         const QImage shown = icon.pixmap(QSize(size, size), 1.0).toImage();

@@ -3,6 +3,7 @@
 // log, and the clock display driven by an injected clock.
 #include "app/main_window_for1.h"
 #include "app/message_box.h"
+#include "app/regional_settings.h"
 #include "support/design_check.h"
 #include "support/files.h"
 #include "support/modal.h"
@@ -14,14 +15,26 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QProxyStyle>
 #include <QSignalSpy>
+#include <QStyleFactory>
 #include <QTest>
 #include <gtest/gtest.h>
 
 namespace zorkun {
 namespace {
 
+using namespace Qt::StringLiterals;
 using test::MessageBoxAnswerer;
+
+bool hasInk(const QImage &picture)
+{
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qAlpha(picture.pixel(x, y)) != 0)
+                return true;
+    return false;
+}
 
 class MainWindowTest : public test::ProgramTest {
 protected:
@@ -268,7 +281,7 @@ TEST_F(MainWindowTest, StartingBlanksMakeSolveDoNothing)
     MessageBoxAnswerer answerer;
     main().SkinButton1->click();
     EXPECT_TRUE(answerer.seen().empty());
-    EXPECT_EQ(boxes(), QStringList(5, u" "_qs));
+    EXPECT_EQ(boxes(), QStringList(5, u" "_s));
     EXPECT_FALSE(QFile::exists(logPath));
 }
 
@@ -292,6 +305,8 @@ TEST_F(MainWindowTest, RefusalsShowTheMessageThenBlankTheFiveBoxes)
         EXPECT_EQ(box.text, c.message);
         EXPECT_EQ(box.title, QStringLiteral("Зоркун квадратных уровнений 1.3"));
         EXPECT_EQ(box.icon, QMessageBox::Information);
+        EXPECT_EQ(box.iconPicture.deviceIndependentSize(), QSizeF(32, 32));
+        EXPECT_TRUE(hasInk(box.iconPicture));
         EXPECT_EQ(box.buttons, QMessageBox::Ok);
         EXPECT_EQ(box.okText, QStringLiteral("ОК")); // Cyrillic, as on Russian Windows
         EXPECT_TRUE(box.applicationModal);
@@ -453,6 +468,43 @@ TEST_F(MainWindowTest, ClockFollowsTheCheckBoxAndWakesOnlyWhenTheCaptionCanChang
     main().Часы1_Timer();
     EXPECT_EQ(main().Метка8->text(), QString());
     EXPECT_FALSE(main().Часы1->isActive());
+}
+
+// An icon theme whose information icon cannot be drawn (its SVG without
+// Qt's SVG plugin, say) leaves Qt's own picture in the refusals.
+TEST(InformationIcon, IsQtsOwnWhereTheStylesDrawsNothing)
+{
+    class BlankIconStyle : public QProxyStyle {
+    public:
+        BlankIconStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+        QIcon standardIcon(StandardPixmap icon, const QStyleOption *option,
+                           const QWidget *widget) const override
+        {
+            if (icon != SP_MessageBoxInformation)
+                return QProxyStyle::standardIcon(icon, option, widget);
+            QPixmap blank(32, 32);
+            blank.fill(Qt::transparent);
+            return QIcon(blank);
+        }
+    };
+    const BlankIconStyle style;
+    ASSERT_FALSE(
+        hasInk(style.standardIcon(QStyle::SP_MessageBoxInformation, nullptr, nullptr).pixmap(32).toImage()));
+    for (const qreal ratio : {1.0, 2.0}) {
+        const QImage picture = informationIcon(style, ratio).toImage();
+        EXPECT_EQ(picture.deviceIndependentSize(), QSizeF(32, 32)) << ratio;
+        EXPECT_TRUE(hasInk(picture)) << ratio;
+    }
+}
+
+// The same text on every Qt: newer locale data puts a narrow no-break space
+// before AM/PM.
+TEST(LongTimeText, IsTheLocalesLongTimeWithoutTheZone)
+{
+    const QTime time(15, 51, 10);
+    EXPECT_EQ(longTimeText(time, QLocale(QLocale::English, QLocale::UnitedStates)), u"3:51:10 PM"_s);
+    EXPECT_EQ(longTimeText(time, QLocale(QLocale::Russian, QLocale::Russia)), u"15:51:10"_s);
+    EXPECT_EQ(longTimeText(time, QLocale(QLocale::German, QLocale::Germany)), u"15:51:10"_s);
 }
 
 TEST_F(MainWindowTest, ExitUnloadsTheWindowAndEndsTheProgram)

@@ -147,7 +147,7 @@ TEST_F(SolutionLogFile, FirstAppendCreatesTheOwnerOnlyFolderAndTheFile)
     ASSERT_TRUE(log.append(kRealRoots.coefficients, kRealRoots.result));
 
     EXPECT_EQ(contents(logPath()), m_real);
-    struct stat info {};
+    struct stat info = {};
     ASSERT_EQ(::stat(QFile::encodeName(dataFolder()).constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0700u);
 }
@@ -372,7 +372,7 @@ TEST_F(SolutionLogFile, TheLogRewrittenWithTheLaterRecordsKeepsItsAccess)
     ASSERT_TRUE(log.readAll(consumed).ok);
     ASSERT_TRUE(log.append(kComplexRoots.coefficients, kComplexRoots.result));
     ASSERT_TRUE(log.removeRead(consumed));
-    struct stat info {};
+    struct stat info = {};
     ASSERT_EQ(::stat(QFile::encodeName(logPath()).constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
     EXPECT_EQ(contents(logPath()), m_complex);

@@ -23,6 +23,7 @@ struct SeenMessageBox {
     bool applicationModal = false;
     QString okText;
     bool closedByEnter = false;
+    QImage iconPicture;
 };
 
 class MessageBoxAnswerer {
@@ -62,7 +63,8 @@ private:
                 const QPointer<QMessageBox> open = box;
                 state->seen.push_back({box->windowTitle(), box->text(), box->icon(), box->standardButtons(),
                                        box->windowModality() == Qt::ApplicationModal,
-                                       box->button(QMessageBox::Ok)->text()});
+                                       box->button(QMessageBox::Ok)->text(), false,
+                                       box->iconPixmap().toImage()});
                 if (state->answer == Answer::Enter)
                     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
                 state->seen.back().closedByEnter =

@@ -27,6 +27,8 @@
 namespace zorkun::ui {
 namespace {
 
+using namespace Qt::StringLiterals;
+
 // The overflow icon, read when drawn, is the base style's own; every other
 // icon comes from the base style as it is.
 TEST(DeferredIconStyle, DrawsTheBaseStylesOwnIcons)
@@ -39,9 +41,11 @@ TEST(DeferredIconStyle, DrawsTheBaseStylesOwnIcons)
           QStyle::SP_DialogSaveButton}) {
         SCOPED_TRACE(which);
         const QIcon deferred = style.standardIcon(which);
+        const QIcon own = base->standardIcon(which);
         EXPECT_FALSE(deferred.isNull());
-        EXPECT_EQ(image(deferred), image(base->standardIcon(which)));
-        EXPECT_EQ(deferred.availableSizes(), base->standardIcon(which).availableSizes());
+        EXPECT_EQ(deferred.availableSizes(), own.availableSizes());
+        EXPECT_EQ(image(deferred), image(own));
+        EXPECT_EQ(deferred.availableSizes(), own.availableSizes());
     }
 }
 
@@ -303,14 +307,14 @@ TEST(PlainLabel, BreaksLinesOnlyAtBlanks)
         QStringList lines;
     };
     const Case cases[] = {
-        {u"aaaa bbbb cccc", u"aaaa bbbb", {u"aaaa bbbb"_qs, u"cccc"_qs}},
-        {u"aa-bb+-cc/dd", u"aa-bb", {u"aa-bb+-cc/dd"_qs}}, // no break after - + /
-        {u"X(1,2)=-b+-(x y)", u"X(1,2)=-b+-(x", {u"X(1,2)=-b+-(x"_qs, u"y)"_qs}},
-        {u"     aa bb", u"     aa", {u"     aa"_qs, u"bb"_qs}}, // leading blanks stay
-        {u"aa    bb", u"aa", {u"aa"_qs, u"bb"_qs}},             // blanks at a break go
-        {u"aaaaaaaa bb", u"aa", {u"aaaaaaaa"_qs, u"bb"_qs}},    // a long word stands alone
-        {u"aa\nbb cc", u"aa bb cc", {u"aa"_qs, u"bb cc"_qs}},
-        {u"", u"aa", {u""_qs}},
+        {u"aaaa bbbb cccc", u"aaaa bbbb", {u"aaaa bbbb"_s, u"cccc"_s}},
+        {u"aa-bb+-cc/dd", u"aa-bb", {u"aa-bb+-cc/dd"_s}}, // no break after - + /
+        {u"X(1,2)=-b+-(x y)", u"X(1,2)=-b+-(x", {u"X(1,2)=-b+-(x"_s, u"y)"_s}},
+        {u"     aa bb", u"     aa", {u"     aa"_s, u"bb"_s}}, // leading blanks stay
+        {u"aa    bb", u"aa", {u"aa"_s, u"bb"_s}},             // blanks at a break go
+        {u"aaaaaaaa bb", u"aa", {u"aaaaaaaa"_s, u"bb"_s}},    // a long word stands alone
+        {u"aa\nbb cc", u"aa bb cc", {u"aa"_s, u"bb cc"_s}},
+        {u"", u"aa", {u""_s}},
     };
     for (const Case &c : cases) {
         const QString text = QString::fromUtf16(c.text);
