@@ -8,7 +8,7 @@
 #include <QTimer>
 #include <chrono>
 
-namespace zorkun::ui {
+namespace zorkun::desktop {
 
 class CaretBlinkTimeout : public QObject {
 public:
@@ -35,4 +35,4 @@ private:
     int m_flashTime; // the platform's, in ms; 0 when it never blinks
 };
 
-} // namespace zorkun::ui
+} // namespace zorkun::desktop

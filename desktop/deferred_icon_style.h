@@ -8,7 +8,7 @@
 
 #include <QProxyStyle>
 
-namespace zorkun::ui {
+namespace zorkun::desktop {
 
 class DeferredIconStyle : public QProxyStyle {
 public:
@@ -24,4 +24,4 @@ public:
 // widget.
 void installDeferredIconStyle();
 
-} // namespace zorkun::ui
+} // namespace zorkun::desktop
