@@ -1,6 +1,6 @@
-// The buttons' access keys, matched on every keyboard group. Qt (6.4 to
-// 6.11) matches Alt+key by the character of the active group only, so on a
-// us,ru keyboard with the Latin group active the key that carries "Е" gives
+// The buttons' access keys, matched on every keyboard group. Qt (6.4)
+// matches Alt+key by the character of the active group only, so on a us,ru
+// keyboard with the Latin group active the key that carries "Е" gives
 // Alt+T, and Alt+Е ("Р&ешить") would never come. A key with Alt alone that
 // no shortcut took is looked up in every group of the keymap, and a button
 // of the window whose access key is one of its characters is clicked, as Qt

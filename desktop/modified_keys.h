@@ -1,8 +1,8 @@
 // Keys pressed with Alt, Ctrl or the Super key, in every window: such a key
-// that is no shortcut of the window never types. Qt would insert Alt+T's "t"
-// into a text box, where the coefficient boxes' filter would then blank what
-// the user typed. The box still gets the key without its text, so its own
-// commands (Ctrl+C, Ctrl+A, ...) work.
+// that is no shortcut of the window never types. Qt (6.4) would insert
+// Alt+T's "t" into a text box, where the coefficient boxes' filter would then
+// blank what the user typed. The box still gets the key without its text, so
+// its own commands (Ctrl+C, Ctrl+A, ...) work.
 #pragma once
 
 #include <QObject>

@@ -1,10 +1,10 @@
 // What a screen reader is shown of the windows. Qt hands its accessibility
 // tree (QAccessible) to AT-SPI, where Orca reads it. Two corrections to what
-// Qt gives by itself: a window of the program is a window (AT-SPI "frame"),
-// named by its title; and the controls marked hidden from the reader
+// Qt 6.4 gives by itself: a window of the program is a window (AT-SPI
+// "frame"), named by its title; and the controls marked hidden from the reader
 // (ui/screen_reader.h) are left out of the tree, where they would stand as
-// nameless objects that a reader announces. The announcements of ui/ read
-// as notifications.
+// nameless objects that a reader announces. The announcements of ui/ read as
+// notifications.
 #pragma once
 
 #include <QString>

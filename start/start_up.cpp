@@ -17,10 +17,11 @@ Application startApplication(int &argc, char **argv, const CommandLine &commandL
     ignoreFileSizeSignal();
     fixLargeBlockMapping();
     // The windows redraw the same few pixels over and over (the clock each
-    // second, the floppy disk ten times a second). Through X shared memory Qt
-    // waits for the server to finish reading the last picture before drawing
-    // over it: a round trip, two more wakeups for every redraw. Plain image
-    // requests need no wait, and for windows this small they cost nothing.
+    // second, the floppy disk ten times a second). Through X shared memory
+    // Qt's xcb plugin (Qt 6.4) waits for the server to finish reading the
+    // last picture before drawing over it: a round trip, two more wakeups
+    // for every redraw. Plain image requests need no wait, and for windows
+    // this small they cost nothing.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
     desktop::nameApplicationForScreenReader(QStringLiteral("Зоркун"));
