@@ -13,9 +13,9 @@
 #pragma once
 
 #include "app/window_object.h"
+#include "box/long_line_text_box.h"
 #include "store/codepage.h"
 #include "store/solution_log.h"
-#include "ui/long_line_text_box.h"
 #include "ui/picture_rotation.h"
 #include "ui/save_dialog.h"
 
@@ -43,7 +43,7 @@ public:
     ~b() override;
 
     // Controls, valid while the window is loaded.
-    QPointer<ui::LongLineTextBox> Текст1;
+    QPointer<box::LongLineTextBox> Текст1;
     QPointer<QLabel> SkinLabel1;
     QPointer<QPushButton> SkinButton1, SkinButton2;
     QPointer<QLabel> Рисунок1, Рисунок2, i;

@@ -1,7 +1,7 @@
 // The heap a big text leaves behind, handed back to the system. A text box
-// given a big text leaves its document's many small blocks of heap behind
-// when it goes, which the C library keeps for later use: a run that once
-// showed a large log would otherwise hold its peak for good.
+// given a big text leaves its document's many small blocks of heap behind when
+// it goes, which the C library (glibc 2.36) keeps for later use: a run that
+// once showed a large log would otherwise hold its peak for good.
 #pragma once
 
 #include <QObject>

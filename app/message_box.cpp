@@ -41,8 +41,8 @@ void showRefusal(QWidget *parent, const QString &prompt)
     QMessageBox box(QMessageBox::Information, kMessageTitle, prompt, QMessageBox::Ok, parent);
     box.setObjectName(QStringLiteral("refusal"));
     box.setWindowModality(Qt::ApplicationModal);
-    // Qt's Russian translation keeps the Latin "OK"; Russian Windows writes
-    // the button's caption in Cyrillic letters.
+    // Qt's Russian translation (qtbase_ru, Qt 6.4) keeps the Latin "OK";
+    // Russian Windows writes the button's caption in Cyrillic letters.
     box.button(QMessageBox::Ok)->setText(QStringLiteral("ОК"));
     // The box stays an information box (setIconPixmap would make it one
     // without an icon); only its picture is replaced.

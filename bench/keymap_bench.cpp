@@ -2,11 +2,11 @@
 // compiled anew for the key (from the layout names us,ru, as xkbcommon
 // compiles the X server's), and in the keymap kept until the keyboard
 // changes.
-#include "ui/keyboard_groups.h"
+#include "desktop/keyboard_groups.h"
 
 #include <benchmark/benchmark.h>
 
-using namespace zorkun::ui;
+using namespace zorkun::desktop;
 
 namespace {
 

@@ -11,8 +11,8 @@
 //   - the text laid out in pieces (1 to 64 characters, the first byte
 //     chooses), and its bytes laid out in the same pieces through the code
 //     page's table, give the same paragraphs as laid out whole.
+#include "box/box_paragraphs.h"
 #include "store/codepage.h"
-#include "ui/box_paragraphs.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -36,9 +36,9 @@ QString withNewlines(QString text)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    using zorkun::ui::BoxParagraphs;
+    using zorkun::box::BoxParagraphs;
     const QString text = zorkun::decodeAnsi(QByteArrayView(data, static_cast<qsizetype>(size)));
-    const BoxParagraphs whole = zorkun::ui::layOutParagraphs(text);
+    const BoxParagraphs whole = zorkun::box::layOutParagraphs(text);
 
     QString back;
     const QList<QStringView> paragraphs = QStringView(whole.text).split(u'\n');
@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             if (paragraphs[number - 1].split(QChar::LineSeparator).last().size() != BoxParagraphs::kMaxLine)
                 fail("a continuation after a line not cut");
         }
-        zorkun::ui::giveBackPart(back, paragraph, number > 0 && !continues);
+        zorkun::box::giveBackPart(back, paragraph, number > 0 && !continues);
     }
     // A line end of its own (no CR LF's LF) in the last kTail characters.
     bool endInTail = false;
@@ -74,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         fail("the paragraphs do not give the text back");
 
     const qsizetype piece = size > 0 ? 1 + data[0] % 64 : 1;
-    zorkun::ui::ParagraphLayout layout(text.size());
+    zorkun::box::ParagraphLayout layout(text.size());
     BoxParagraphs inPieces;
     for (qsizetype at = 0; at < text.size(); at += piece)
         layout.add(QStringView(text).sliced(at, std::min(piece, text.size() - at)), inPieces);
@@ -82,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         fail("the text laid out in pieces differs");
 
     const QByteArrayView bytes(data, static_cast<qsizetype>(size));
-    zorkun::ui::ParagraphLayout byteLayout(bytes.size());
+    zorkun::box::ParagraphLayout byteLayout(bytes.size());
     BoxParagraphs ofBytes;
     for (qsizetype at = 0; at < bytes.size(); at += piece)
         byteLayout.add(bytes.sliced(at, std::min(piece, bytes.size() - at)), *zorkun::ansiCharacters(),

@@ -6,4 +6,4 @@ cd "$(dirname "$0")/.."
 scripts/deps.sh test clang-tidy
 cmake -S . -B build/tidy -DCMAKE_EXPORT_COMPILE_COMMANDS=ON -DZORKUN_TESTS=OFF >/dev/null
 cmake --build build/tidy -j"$(nproc)" >/dev/null # generated headers (moc, resources)
-run-clang-tidy-14 -p build/tidy -quiet "$PWD/(solver|store|start|ui|app)/.*\.cpp"
+run-clang-tidy-14 -p build/tidy -quiet "$PWD/(solver|store|box|ui|app|desktop|start)/.*\.cpp"

@@ -66,7 +66,7 @@ CommandLine refusal(const QString &what)
 
 // The first argument that names one of the program's or Qt's options with a
 // value joined by '=' where Qt does not read it so (--platform=offscreen: Qt
-// would leave it and start on the default platform): the argument, and the
+// 6.4 would leave it and start on the default platform): the argument, and the
 // option's name for one that takes a value (empty for a flag). Only options
 // are looked at: what follows an option as its value is skipped.
 std::optional<std::pair<QString, QString>> joinedValueQtIgnores(const QStringList &arguments)

@@ -3,12 +3,12 @@
 
 namespace zorkun {
 
-// Blocks of 1 MiB and more are always mapped from the system on their own,
-// and handed back whole when freed. Left to itself, glibc raises that size
+// Blocks of 1 MiB and more are always mapped from the system on their own, and
+// handed back whole when freed. Left to itself, glibc (2.36) raises that size
 // to the largest block freed so far (up to 32 MiB): once window b has read a
-// log, its later big blocks then come from the heap, and what they leave
-// there when freed stays resident (0.7 MB more at the peak on a
-// 10,000-record log, 12 MB on 100,000). Nothing without glibc.
+// log, its later big blocks then come from the heap, and what they leave there
+// when freed stays resident (0.7 MB more at the peak on a 10,000-record log,
+// 12 MB on 100,000). Nothing without glibc.
 void fixLargeBlockMapping();
 
 } // namespace zorkun

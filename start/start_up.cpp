@@ -1,14 +1,14 @@
 #include "start/start_up.h"
 
+#include "box/box_accessible.h"
+#include "desktop/deferred_icon_style.h"
+#include "desktop/modified_keys.h"
+#include "desktop/screen_reader_view.h"
 #include "start/file_size_signal.h"
 #include "start/heap_settings.h"
 #include "start/qt_translation.h"
 #include "start/start_up_failure.h"
-#include "ui/box_accessible.h"
-#include "ui/deferred_icon_style.h"
 #include "ui/fonts.h"
-#include "ui/modified_keys.h"
-#include "ui/screen_reader.h"
 
 namespace zorkun {
 
@@ -17,13 +17,14 @@ Application startApplication(int &argc, char **argv, const CommandLine &commandL
     ignoreFileSizeSignal();
     fixLargeBlockMapping();
     // The windows redraw the same few pixels over and over (the clock each
-    // second, the floppy disk ten times a second). Through X shared memory Qt
-    // waits for the server to finish reading the last picture before drawing
-    // over it: a round trip, two more wakeups for every redraw. Plain image
-    // requests need no wait, and for windows this small they cost nothing.
+    // second, the floppy disk ten times a second). Through X shared memory
+    // Qt's xcb plugin (Qt 6.4) waits for the server to finish reading the
+    // last picture before drawing over it: a round trip, two more wakeups
+    // for every redraw. Plain image requests need no wait, and for windows
+    // this small they cost nothing.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
-    ui::nameApplicationForScreenReader(QStringLiteral("Зоркун"));
+    desktop::nameApplicationForScreenReader(QStringLiteral("Зоркун"));
     // Without a window system: one plain line, exit status 1.
     Application application{makeApplication(argc, argv, commandLine), nullptr};
     installQtTranslation(); // without it Qt's dialogs stay English
@@ -36,21 +37,21 @@ Application startApplication(int &argc, char **argv, const CommandLine &commandL
     QApplication::setQuitOnLastWindowClosed(false);
     ui::installDesignFonts();
     // Nothing read before a window draws it.
-    ui::installDeferredIconStyle();
+    desktop::installDeferredIconStyle();
     installProcessWideViews();
     // An idle program does not wake for the caret.
-    application.caretBlink = std::make_unique<ui::CaretBlinkTimeout>();
+    application.caretBlink = std::make_unique<desktop::CaretBlinkTimeout>();
     return application;
 }
 
 void installProcessWideViews()
 {
     // Every window is shown to a screen reader as the program's own view.
-    ui::installScreenReaderView();
-    ui::installLongLineBoxAccessibility();
+    desktop::installScreenReaderView();
+    box::installLongLineBoxAccessibility();
     // Alt, Ctrl and Super keys never type into a box; access keys on every
     // keyboard group.
-    ui::installModifiedKeyFilter();
+    desktop::installKeyFilters();
 }
 
 } // namespace zorkun

@@ -11,8 +11,8 @@
 // window b, the quit when the last window unloads.)
 #pragma once
 
+#include "desktop/caret_blink.h"
 #include "start/command_line.h"
-#include "ui/caret_blink.h"
 
 #include <QApplication>
 #include <memory>
@@ -23,7 +23,7 @@ namespace zorkun {
 // watcher goes first.
 struct Application {
     std::unique_ptr<QApplication> qt;
-    std::unique_ptr<ui::CaretBlinkTimeout> caretBlink;
+    std::unique_ptr<desktop::CaretBlinkTimeout> caretBlink;
 };
 
 // After the command line has been answered and did not end the program:

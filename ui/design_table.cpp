@@ -1,8 +1,8 @@
 #include "ui/design_table.h"
 
+#include "box/long_line_text_box.h"
 #include "ui/design.h"
 #include "ui/frame_box.h"
-#include "ui/long_line_text_box.h"
 #include "ui/push_button.h"
 #include "ui/screen_reader.h"
 #include "ui/skin_controls.h"
@@ -30,7 +30,7 @@ QWidget *make(QWidget *parent, const DesignControl &c, QRect geometry)
         return box;
     }
     case DesignControl::ReadingBox: {
-        auto *box = place(new LongLineTextBox(parent), c.name, geometry);
+        auto *box = place(new box::LongLineTextBox(parent), c.name, geometry);
         box->setReadOnly(true);
         box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         box->setLineWrapMode(QPlainTextEdit::WidgetWidth);

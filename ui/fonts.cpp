@@ -18,14 +18,15 @@ QHash<QString, QString> &drawnFamilies()
 }
 
 // Whether the desktop has the family under this very name, as Qt's font
-// matching looks it up. (QFontDatabase::hasFamily first runs the name
+// matching looks it up. (Qt 6.4's QFontDatabase::hasFamily first runs the name
 // through fontconfig's substitution rules, a million instructions a name.)
 bool desktopHas(const QString &family)
 {
     return !QFontDatabase::styles(family).isEmpty();
 }
 
-// A face the desktop lacks is asked of Qt under the substitute that draws it.
+// A face the desktop lacks is asked of Qt (6.4) under the substitute that
+// draws it.
 // Asked under its own name, it costs, for each face and each script, a
 // fontconfig sort of every installed font for the face's fallbacks, made
 // before Qt turns to the substitutes: a millisecond or more each; and with the

@@ -1,6 +1,6 @@
 // Pictures compiled into the program (resources/), decoded by the reader of
-// their own format only. Qt otherwise loads every image plugin there is (and
-// the SVG library with them) to guess a file's format, which costs the
+// their own format only. Qt (6.4) otherwise loads every image plugin there is
+// (and the SVG library with them) to guess a file's format, which costs the
 // program's start time and memory for a picture whose format is known.
 //
 // A picture may come in two densities: "name.jpg" and "name@2x.jpg", the

@@ -21,7 +21,7 @@ bool SaveDialog::ShowSave()
         QFileDialog dialog(m_parentWindow);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         // Qt's own dialog names itself so; the desktop's dialog gets a title
-        // only when it is set.
+        // only when it is set (Qt 6.4).
         dialog.setWindowTitle(title());
         dialog.setFileMode(QFileDialog::AnyFile);
         dialog.setNameFilter(kFilter);

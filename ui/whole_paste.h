@@ -1,6 +1,6 @@
-// A text box that refuses a paste too long for it whole. QLineEdit cuts what
-// goes beyond its length limit without a sign: a pasted "000…03" longer
-// than the limit became a row of zeros, another number.
+// A text box that refuses a paste too long for it whole. QLineEdit (Qt 6.4)
+// cuts what goes beyond its length limit without a sign: a pasted "000…03"
+// longer than the limit became a row of zeros, another number.
 #pragma once
 
 #include <QLineEdit>

@@ -7,12 +7,12 @@
 // a queued call.
 #include "app/detail_window_b.h"
 #include "app/main_window_for1.h"
+#include "box/box_paragraphs.h"
 #include "store/codepage.h"
 #include "support/design_check.h"
 #include "support/files.h"
 #include "support/program_run.h"
 #include "support/worked_examples.h"
-#include "ui/box_paragraphs.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -274,12 +274,12 @@ TEST_F(DetailWindowTest, TheCaretAndACopyGoLineByLineThroughManyLines)
     int longest = 0;
     for (QTextBlock block = w.Текст1->document()->begin(); block.isValid(); block = block.next())
         longest = std::max(longest, int(block.text().count(QChar::LineSeparator)) + 1);
-    EXPECT_EQ(longest, ui::BoxParagraphs::kLinesPerParagraph);
-    EXPECT_LE(w.Текст1->document()->blockCount(), 1001 / ui::BoxParagraphs::kHeadLines);
+    EXPECT_EQ(longest, box::BoxParagraphs::kLinesPerParagraph);
+    EXPECT_LE(w.Текст1->document()->blockCount(), 1001 / box::BoxParagraphs::kHeadLines);
     EXPECT_EQ(w.Текст1->document()->firstBlock().text().count(QChar::LineSeparator) + 1,
-              ui::BoxParagraphs::kHeadLines);
+              box::BoxParagraphs::kHeadLines);
     EXPECT_LE(w.Текст1->document()->lastBlock().text().count(QChar::LineSeparator) + 1,
-              ui::BoxParagraphs::kHeadLines);
+              box::BoxParagraphs::kHeadLines);
     EXPECT_EQ(w.Текст1->toPlainText(), asDisplayed(expected));
     // Shown with the caret at the start and nothing selected.
     EXPECT_EQ(w.Текст1->textCursor().position(), 0);
@@ -437,7 +437,7 @@ TEST_F(DetailWindowTest, StrangeLogsShowWithinAFourGigabyteAddressSpace)
 // text as read: the long item stays one line.
 TEST_F(DetailWindowTest, ALongLineIsHeldInShortParagraphsAndKeptWhole)
 {
-    constexpr qsizetype kMaxLine = ui::BoxParagraphs::kMaxLine;
+    constexpr qsizetype kMaxLine = box::BoxParagraphs::kMaxLine;
     const qsizetype length = 5 * kMaxLine + 7;
     writeLog("first\r\n" + QByteArray(length, '\0') + QByteArray(length, 'x') + "\r\nlast\r\n");
     const QString expected =

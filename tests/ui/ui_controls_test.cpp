@@ -1,53 +1,24 @@
 // The shared controls: twips to pixels, system colours from the palette, the
 // skinned button's access key, the plain label's line breaks and the picture
 // rotation's frames.
-#include "ui/box_accessible.h"
-#include "ui/deferred_icon_style.h"
 #include "ui/design.h"
 #include "ui/frame_box.h"
-#include "ui/long_line_text_box.h"
 #include "ui/picture_rotation.h"
 #include "ui/push_button.h"
-#include "ui/screen_reader.h"
 #include "ui/skin_controls.h"
 #include "ui/system_colors.h"
 #include "ui/twips.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QSignalSpy>
-#include <QStyleFactory>
 #include <QTest>
 #include <gtest/gtest.h>
-
-#include <memory>
 
 namespace zorkun::ui {
 namespace {
 
 using namespace Qt::StringLiterals;
-
-// The overflow icon, read when drawn, is the base style's own; every other
-// icon comes from the base style as it is.
-TEST(DeferredIconStyle, DrawsTheBaseStylesOwnIcons)
-{
-    const auto image = [](const QIcon &icon) { return icon.pixmap(QSize(16, 16), 1.0).toImage(); };
-    std::unique_ptr<QStyle> base(QStyleFactory::create(QStringLiteral("Fusion")));
-    ui::DeferredIconStyle style(QStyleFactory::create(QStringLiteral("Fusion")));
-    for (const QStyle::StandardPixmap which :
-         {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton,
-          QStyle::SP_DialogSaveButton}) {
-        SCOPED_TRACE(which);
-        const QIcon deferred = style.standardIcon(which);
-        const QIcon own = base->standardIcon(which);
-        EXPECT_FALSE(deferred.isNull());
-        EXPECT_EQ(deferred.availableSizes(), own.availableSizes());
-        EXPECT_EQ(image(deferred), image(own));
-        EXPECT_EQ(deferred.availableSizes(), own.availableSizes());
-    }
-}
 
 // A label of blanks, which the program skips drawing, looks as an empty one;
 // an underlined one still draws its line.
@@ -66,72 +37,6 @@ TEST(PlainLabel, OfBlanksLooksEmptyButForAnUnderline)
     EXPECT_EQ(grab(QStringLiteral("   "), false), grab(QString(), false));
     EXPECT_NE(grab(QStringLiteral("   "), true), grab(QString(), true));
     EXPECT_NE(grab(QStringLiteral(" x "), false), grab(QString(), false));
-}
-
-// A screen reader gets of the long-line box what it gets of a plain box
-// holding the same text a paragraph a line: the text with '\n' line ends,
-// its lines as the screen shows them (a long one wrapped), its words and
-// characters, the caret and the selection. (The log's lines never end in a
-// blank; before a line separator one, the word next to it ends one place
-// off.)
-TEST(LongLineTextBox, GivesAScreenReaderWhatAPlainBoxGives)
-{
-    QString text;
-    for (int line = 0; line < 70; ++line)
-        text += (line % 9 == 4 ? QStringLiteral("a long line of many words, that wraps").repeated(4)
-                               : QStringLiteral("line %1").arg(line))
-                + QStringLiteral("\r\n");
-    ui::installLongLineBoxAccessibility(); // as the program does at start-up
-    QWidget window;
-    ui::LongLineTextBox ours(&window);
-    QPlainTextEdit plain(&window);
-    ours.setText(text);
-    plain.setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    for (QPlainTextEdit *box : {static_cast<QPlainTextEdit *>(&ours), &plain}) {
-        box->setReadOnly(true);
-        box->setGeometry(0, 0, 300, 4000);
-    }
-    window.resize(300, 4000);
-    window.show();
-    ASSERT_NE(ours.document()->blockCount(), plain.document()->blockCount());
-
-    QAccessibleInterface *const a = QAccessible::queryAccessibleInterface(&ours);
-    QAccessibleInterface *const b = QAccessible::queryAccessibleInterface(&plain);
-    ASSERT_TRUE(a && b && a->textInterface() && b->textInterface());
-    QAccessibleTextInterface *const at = a->textInterface();
-    QAccessibleTextInterface *const bt = b->textInterface();
-    EXPECT_EQ(a->role(), b->role());
-    EXPECT_EQ(a->state().multiLine, b->state().multiLine);
-    EXPECT_EQ(a->state().readOnly, b->state().readOnly);
-    EXPECT_EQ(a->text(QAccessible::Value), b->text(QAccessible::Value));
-    ASSERT_EQ(at->characterCount(), bt->characterCount());
-    EXPECT_EQ(at->text(0, at->characterCount()), bt->text(0, bt->characterCount()));
-
-    for (int offset = 0; offset <= at->characterCount(); offset += 7) {
-        SCOPED_TRACE(offset);
-        for (const auto type :
-             {QAccessible::LineBoundary, QAccessible::WordBoundary, QAccessible::CharBoundary}) {
-            int as = 0, ae = 0, bs = 0, be = 0;
-            EXPECT_EQ(at->textAtOffset(offset, type, &as, &ae), bt->textAtOffset(offset, type, &bs, &be));
-            EXPECT_EQ(std::pair(as, ae), std::pair(bs, be)) << "at, boundary " << type;
-            EXPECT_EQ(at->textBeforeOffset(offset, type, &as, &ae),
-                      bt->textBeforeOffset(offset, type, &bs, &be));
-            EXPECT_EQ(std::pair(as, ae), std::pair(bs, be)) << "before, boundary " << type;
-            EXPECT_EQ(at->textAfterOffset(offset, type, &as, &ae),
-                      bt->textAfterOffset(offset, type, &bs, &be));
-            EXPECT_EQ(std::pair(as, ae), std::pair(bs, be)) << "after, boundary " << type;
-        }
-        at->setCursorPosition(offset);
-        bt->setCursorPosition(offset);
-        EXPECT_EQ(at->cursorPosition(), bt->cursorPosition());
-        at->setSelection(0, offset / 2, offset);
-        bt->setSelection(0, offset / 2, offset);
-        int as = 0, ae = 0, bs = 0, be = 0;
-        at->selection(0, &as, &ae);
-        bt->selection(0, &bs, &be);
-        EXPECT_EQ(std::pair(as, ae), std::pair(bs, be));
-        EXPECT_EQ(at->selectionCount(), bt->selectionCount());
-    }
 }
 
 TEST(Twips, FifteenTwipsMakeOnePixelRoundedToNearest)
@@ -342,18 +247,6 @@ TEST(PlainLabel, PaintsNoLineThatOnlyAHyphenBreakWouldMake)
     };
     EXPECT_TRUE(inkInRows(0, metrics.lineSpacing()));
     EXPECT_FALSE(inkInRows(metrics.lineSpacing(), image.height())) << "the word is cut off, not broken";
-}
-
-// A screen reader lists the running program by its own name, not by the
-// application id that names its desktop entry.
-TEST(ScreenReader, TheApplicationIsNamedByTheProgramsName)
-{
-    QCoreApplication::setApplicationName(QStringLiteral("org.example.zorkun"));
-    nameApplicationForScreenReader(QStringLiteral("Зоркун"));
-    QAccessibleInterface *application = QAccessible::queryAccessibleInterface(qApp);
-    ASSERT_NE(application, nullptr);
-    EXPECT_EQ(application->role(), QAccessible::Application);
-    EXPECT_EQ(application->text(QAccessible::Name).toStdString(), "Зоркун");
 }
 
 } // namespace

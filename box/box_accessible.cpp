@@ -1,6 +1,6 @@
-#include "ui/box_accessible.h"
+#include "box/box_accessible.h"
 
-#include "ui/long_line_text_box.h"
+#include "box/long_line_text_box.h"
 
 #include <QAccessibleWidget>
 #include <QScrollBar>
@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <mutex>
 
-namespace zorkun::ui {
+namespace zorkun::box {
 
 namespace {
 
@@ -324,4 +324,4 @@ void installLongLineBoxAccessibility()
     std::call_once(once, [] { QAccessible::installFactory(boxFactory); });
 }
 
-} // namespace zorkun::ui
+} // namespace zorkun::box

@@ -1,11 +1,11 @@
-#include "ui/keyboard_groups.h"
+#include "desktop/keyboard_groups.h"
 
 #include <QGuiApplication>
 #include <cstdint>
 #include <xkbcommon/xkbcommon-x11.h>
 #include <xkbcommon/xkbcommon.h>
 
-namespace zorkun::ui {
+namespace zorkun::desktop {
 
 namespace {
 
@@ -94,4 +94,4 @@ bool KeptKeyboardGroups::nativeEventFilter(const QByteArray &eventType, void *me
     return false; // Qt reads it too
 }
 
-} // namespace zorkun::ui
+} // namespace zorkun::desktop

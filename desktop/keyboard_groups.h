@@ -13,7 +13,7 @@
 
 struct xkb_keymap;
 
-namespace zorkun::ui {
+namespace zorkun::desktop {
 
 class KeyboardGroups {
 public:
@@ -57,4 +57,4 @@ private:
     int m_xkbEventBase = -1;
 };
 
-} // namespace zorkun::ui
+} // namespace zorkun::desktop

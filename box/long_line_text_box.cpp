@@ -1,10 +1,10 @@
-#include "ui/long_line_text_box.h"
+#include "box/long_line_text_box.h"
 
 #include <QMimeData>
 #include <QTextBlock>
 #include <algorithm>
 
-namespace zorkun::ui {
+namespace zorkun::box {
 
 namespace {
 
@@ -113,4 +113,4 @@ QMimeData *LongLineTextBox::createMimeDataFromSelection() const
     return data;
 }
 
-} // namespace zorkun::ui
+} // namespace zorkun::box

@@ -1,7 +1,7 @@
 // The caret stops blinking after a spell without input and blinks again at
 // the next key press, click or wheel turn; the platform's blinking comes back
 // when the watcher goes. The spell's end is called, not waited for.
-#include "ui/caret_blink.h"
+#include "desktop/caret_blink.h"
 
 #include <QGuiApplication>
 #include <QLineEdit>
@@ -10,7 +10,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 
-namespace zorkun::ui {
+namespace zorkun::desktop {
 namespace {
 
 TEST(CaretBlinkTimeout, StopsAfterTheSpellAndBlinksAgainAtTheNextInput)
@@ -52,4 +52,4 @@ TEST(CaretBlinkTimeout, StopsAfterTheSpellAndBlinksAgainAtTheNextInput)
 }
 
 } // namespace
-} // namespace zorkun::ui
+} // namespace zorkun::desktop

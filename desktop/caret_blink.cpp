@@ -1,11 +1,11 @@
-#include "ui/caret_blink.h"
+#include "desktop/caret_blink.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QStyleHints>
 
-namespace zorkun::ui {
+namespace zorkun::desktop {
 
 CaretBlinkTimeout::CaretBlinkTimeout(std::chrono::milliseconds timeout)
     : m_flashTime(QGuiApplication::styleHints()->cursorFlashTime())
@@ -52,4 +52,4 @@ bool CaretBlinkTimeout::eventFilter(QObject *, QEvent *event)
     return false;
 }
 
-} // namespace zorkun::ui
+} // namespace zorkun::desktop

@@ -5,10 +5,10 @@
 // would from the plain box.
 #pragma once
 
-namespace zorkun::ui {
+namespace zorkun::box {
 
 // Installs the interface for every LongLineTextBox, once for the run at
 // start-up; later calls do nothing.
 void installLongLineBoxAccessibility();
 
-} // namespace zorkun::ui
+} // namespace zorkun::box

@@ -3,8 +3,8 @@
 // unit, at, before and after it, with the caret away from the start; the
 // text's attributes as one run that holds each offset; and a line longer than
 // the box keeps in one paragraph, counted and read as the text has it.
-#include "ui/box_accessible.h"
-#include "ui/long_line_text_box.h"
+#include "box/box_accessible.h"
+#include "box/long_line_text_box.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -13,7 +13,7 @@
 
 #include <functional>
 
-namespace zorkun::ui {
+namespace zorkun::box {
 namespace {
 
 const QAccessible::TextBoundaryType kUnits[] = {
@@ -162,5 +162,71 @@ TEST_F(BoxAccessibleTest, ReadsALongLineAsTheTextHasIt)
     EXPECT_EQ(std::pair(start, end), std::pair(1000, 2100));
 }
 
+// A screen reader gets of the long-line box what it gets of a plain box
+// holding the same text a paragraph a line: the text with '\n' line ends,
+// its lines as the screen shows them (a long one wrapped), its words and
+// characters, the caret and the selection. (The log's lines never end in a
+// blank; before a line separator one, the word next to it ends one place
+// off.)
+TEST(LongLineTextBox, GivesAScreenReaderWhatAPlainBoxGives)
+{
+    QString text;
+    for (int line = 0; line < 70; ++line)
+        text += (line % 9 == 4 ? QStringLiteral("a long line of many words, that wraps").repeated(4)
+                               : QStringLiteral("line %1").arg(line))
+                + QStringLiteral("\r\n");
+    installLongLineBoxAccessibility(); // as the program does at start-up
+    QWidget window;
+    LongLineTextBox ours(&window);
+    QPlainTextEdit plain(&window);
+    ours.setText(text);
+    plain.setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    for (QPlainTextEdit *box : {static_cast<QPlainTextEdit *>(&ours), &plain}) {
+        box->setReadOnly(true);
+        box->setGeometry(0, 0, 300, 4000);
+    }
+    window.resize(300, 4000);
+    window.show();
+    ASSERT_NE(ours.document()->blockCount(), plain.document()->blockCount());
+
+    QAccessibleInterface *const a = QAccessible::queryAccessibleInterface(&ours);
+    QAccessibleInterface *const b = QAccessible::queryAccessibleInterface(&plain);
+    ASSERT_TRUE(a && b && a->textInterface() && b->textInterface());
+    QAccessibleTextInterface *const at = a->textInterface();
+    QAccessibleTextInterface *const bt = b->textInterface();
+    EXPECT_EQ(a->role(), b->role());
+    EXPECT_EQ(a->state().multiLine, b->state().multiLine);
+    EXPECT_EQ(a->state().readOnly, b->state().readOnly);
+    EXPECT_EQ(a->text(QAccessible::Value), b->text(QAccessible::Value));
+    ASSERT_EQ(at->characterCount(), bt->characterCount());
+    EXPECT_EQ(at->text(0, at->characterCount()), bt->text(0, bt->characterCount()));
+
+    for (int offset = 0; offset <= at->characterCount(); offset += 7) {
+        SCOPED_TRACE(offset);
+        for (const auto type :
+             {QAccessible::LineBoundary, QAccessible::WordBoundary, QAccessible::CharBoundary}) {
+            int as = 0, ae = 0, bs = 0, be = 0;
+            EXPECT_EQ(at->textAtOffset(offset, type, &as, &ae), bt->textAtOffset(offset, type, &bs, &be));
+            EXPECT_EQ(std::pair(as, ae), std::pair(bs, be)) << "at, boundary " << type;
+            EXPECT_EQ(at->textBeforeOffset(offset, type, &as, &ae),
+                      bt->textBeforeOffset(offset, type, &bs, &be));
+            EXPECT_EQ(std::pair(as, ae), std::pair(bs, be)) << "before, boundary " << type;
+            EXPECT_EQ(at->textAfterOffset(offset, type, &as, &ae),
+                      bt->textAfterOffset(offset, type, &bs, &be));
+            EXPECT_EQ(std::pair(as, ae), std::pair(bs, be)) << "after, boundary " << type;
+        }
+        at->setCursorPosition(offset);
+        bt->setCursorPosition(offset);
+        EXPECT_EQ(at->cursorPosition(), bt->cursorPosition());
+        at->setSelection(0, offset / 2, offset);
+        bt->setSelection(0, offset / 2, offset);
+        int as = 0, ae = 0, bs = 0, be = 0;
+        at->selection(0, &as, &ae);
+        bt->selection(0, &bs, &be);
+        EXPECT_EQ(std::pair(as, ae), std::pair(bs, be));
+        EXPECT_EQ(at->selectionCount(), bt->selectionCount());
+    }
+}
+
 } // namespace
-} // namespace zorkun::ui
+} // namespace zorkun::box

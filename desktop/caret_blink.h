@@ -1,5 +1,6 @@
 // Stops the text caret blinking after a spell without keyboard or mouse
-// input, as GNOME desktops do (10 s by default): the caret then stays shown,
+// input, as GNOME desktops do (10 s by default) and Qt 6.4 does not: the
+// caret then stays shown,
 // and an idle program wakes no more for it. The next key press, click or
 // wheel turn anywhere in the program starts the blinking again.
 #pragma once
@@ -8,7 +9,7 @@
 #include <QTimer>
 #include <chrono>
 
-namespace zorkun::ui {
+namespace zorkun::desktop {
 
 class CaretBlinkTimeout : public QObject {
 public:
@@ -35,4 +36,4 @@ private:
     int m_flashTime; // the platform's, in ms; 0 when it never blinks
 };
 
-} // namespace zorkun::ui
+} // namespace zorkun::desktop

@@ -1,8 +1,8 @@
-#include "ui/box_paragraphs.h"
+#include "box/box_paragraphs.h"
 
 #include <algorithm>
 
-namespace zorkun::ui {
+namespace zorkun::box {
 
 namespace {
 
@@ -142,4 +142,4 @@ void giveBackPart(QString &out, QStringView part, bool startsLine)
             out[i] = u'\n';
 }
 
-} // namespace zorkun::ui
+} // namespace zorkun::box

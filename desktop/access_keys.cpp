@@ -1,18 +1,15 @@
-#include "ui/modified_keys.h"
+#include "desktop/access_keys.h"
 
-#include "ui/keyboard_groups.h"
+#include "desktop/keyboard_groups.h"
 
 #include <QAbstractButton>
-#include <QApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
-#include <mutex>
 
-namespace zorkun::ui {
+namespace zorkun::desktop {
 
 namespace {
-
-constexpr Qt::KeyboardModifiers kCommandModifiers = Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier;
 
 // The enabled, visible button of the window whose caption's access key is
 // Alt+character.
@@ -28,7 +25,7 @@ QAbstractButton *buttonWithAccessKey(QWidget *window, const QString &character)
 
 } // namespace
 
-ModifiedKeyFilter::ModifiedKeyFilter(GroupCharacters groupCharacters, QObject *parent)
+AccessKeyFilter::AccessKeyFilter(GroupCharacters groupCharacters, QObject *parent)
     : QObject(parent), m_groupCharacters(std::move(groupCharacters))
 {
     if (!m_groupCharacters) {
@@ -38,38 +35,27 @@ ModifiedKeyFilter::ModifiedKeyFilter(GroupCharacters groupCharacters, QObject *p
     }
 }
 
-ModifiedKeyFilter::~ModifiedKeyFilter()
+AccessKeyFilter::~AccessKeyFilter()
 {
     if (m_keymap && QCoreApplication::instance())
         QCoreApplication::instance()->removeNativeEventFilter(m_keymap.get());
 }
 
-bool ModifiedKeyFilter::eventFilter(QObject *watched, QEvent *event)
+bool AccessKeyFilter::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyboardLayoutChange && m_keymap)
         m_keymap->forget();
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType())
         return false;
     auto *key = static_cast<QKeyEvent *>(event);
-    // The key without its text passes on as usual, and through here again
-    // untouched.
-    if (!(key->modifiers() & kCommandModifiers) || key->text().isEmpty())
+    if (key->modifiers() != Qt::AltModifier || key->text().isEmpty()
+        || !clickAccessKeyButton(static_cast<QWidget *>(watched), *key))
         return false;
-    auto *receiver = static_cast<QWidget *>(watched);
-    if (key->modifiers() == Qt::AltModifier && clickAccessKeyButton(receiver, *key)) {
-        key->accept();
-        return true;
-    }
-    QKeyEvent withoutText(key->type(), key->key(), key->modifiers(), key->nativeScanCode(),
-                          key->nativeVirtualKey(), key->nativeModifiers(), QString(), key->isAutoRepeat(),
-                          key->count(), key->device());
-    QCoreApplication::sendEvent(receiver, &withoutText);
-    // The copy went up the parents already.
     key->accept();
     return true;
 }
 
-bool ModifiedKeyFilter::clickAccessKeyButton(QWidget *receiver, const QKeyEvent &key) const
+bool AccessKeyFilter::clickAccessKeyButton(QWidget *receiver, const QKeyEvent &key) const
 {
     if (key.nativeScanCode() == 0)
         return false;
@@ -82,10 +68,4 @@ bool ModifiedKeyFilter::clickAccessKeyButton(QWidget *receiver, const QKeyEvent 
     return false;
 }
 
-void installModifiedKeyFilter()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { qApp->installEventFilter(new ModifiedKeyFilter({}, qApp)); });
-}
-
-} // namespace zorkun::ui
+} // namespace zorkun::desktop

@@ -1,14 +1,14 @@
-// The application's style, unchanged but for one icon: a menu bar asks the
-// style for the icon of its overflow button (the button that shows the menus
-// that do not fit) as soon as it is made, and reading that icon loads every
-// image plugin there is (and the SVG library with them) to guess its files'
-// format, though the button shows only on a window too narrow for its
-// menus. Here the icon is read only when first drawn.
+// The application's style, unchanged but for one icon: a menu bar (Qt 6.4's
+// QMenuBar) asks the style for the icon of its overflow button (the button
+// that shows the menus that do not fit) as soon as it is made, and reading
+// that icon loads every image plugin there is (and the SVG library with them)
+// to guess its files' format, though the button shows only on a window too
+// narrow for its menus. Here the icon is read only when first drawn.
 #pragma once
 
 #include <QProxyStyle>
 
-namespace zorkun::ui {
+namespace zorkun::desktop {
 
 class DeferredIconStyle : public QProxyStyle {
 public:
@@ -24,4 +24,4 @@ public:
 // widget.
 void installDeferredIconStyle();
 
-} // namespace zorkun::ui
+} // namespace zorkun::desktop

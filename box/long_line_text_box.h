@@ -1,17 +1,18 @@
 // A read-only plain text box that stays fast on big texts and on text with
-// very long lines: it holds the text in few paragraphs of many lines, and a
-// very long line in several paragraphs (ui/box_paragraphs.h). It shows and
+// very long lines, where Qt's (6.4) QPlainTextEdit holding a paragraph a
+// line is slow: it holds the text in few paragraphs of many lines, and a
+// very long line in several paragraphs (box/box_paragraphs.h). It shows and
 // moves the caret over them as over the text's own lines, and copying gives
 // the text back with every line end as '\n' and every long line whole.
 #pragma once
 
-#include "ui/box_paragraphs.h"
+#include "box/box_paragraphs.h"
 
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <functional>
 
-namespace zorkun::ui {
+namespace zorkun::box {
 
 class LongLineTextBox : public QPlainTextEdit {
 public:
@@ -52,4 +53,4 @@ protected:
     QMimeData *createMimeDataFromSelection() const override;
 };
 
-} // namespace zorkun::ui
+} // namespace zorkun::box

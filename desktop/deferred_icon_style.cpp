@@ -1,4 +1,4 @@
-#include "ui/deferred_icon_style.h"
+#include "desktop/deferred_icon_style.h"
 
 #include <QApplication>
 #include <QIconEngine>
@@ -7,7 +7,7 @@
 #include <QStyleFactory>
 #include <optional>
 
-namespace zorkun::ui {
+namespace zorkun::desktop {
 
 namespace {
 
@@ -69,4 +69,4 @@ void installDeferredIconStyle()
         QApplication::setStyle(new DeferredIconStyle(base));
 }
 
-} // namespace zorkun::ui
+} // namespace zorkun::desktop

@@ -1,22 +1,20 @@
-// Keys with Alt, Ctrl or Super: they never type into a box, the box's own
-// commands still work, and a button's access key is found on every keyboard
-// group.
-#include "ui/keyboard_groups.h"
-#include "ui/modified_keys.h"
+// A button's access key is found on every keyboard group, and the keymap
+// that tells the groups is read again only when the keyboard changes.
+#include "desktop/access_keys.h"
+#include "desktop/keyboard_groups.h"
+#include "desktop/modified_keys.h"
 #include "ui/skin_controls.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QSignalSpy>
-#include <QTest>
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdint>
 
-namespace zorkun::ui {
+namespace zorkun::desktop {
 namespace {
 
 // XKB key codes (evdev + 8) of the keys that carry T/Е and X/Ч on a us,ru
@@ -24,10 +22,20 @@ namespace {
 constexpr quint32 kKeyT = 28;
 constexpr quint32 kKeyX = 53;
 
-class ModifiedKeyTest : public ::testing::Test {
+// The access keys' filter over the one that drops a modified key's text,
+// installed as the program installs them.
+class AccessKeyTest : public ::testing::Test {
 protected:
-    void SetUp() override { qApp->installEventFilter(&filter); }
-    void TearDown() override { qApp->removeEventFilter(&filter); }
+    void SetUp() override
+    {
+        qApp->installEventFilter(&modifiedKeys);
+        qApp->installEventFilter(&filter);
+    }
+    void TearDown() override
+    {
+        qApp->removeEventFilter(&filter);
+        qApp->removeEventFilter(&modifiedKeys);
+    }
 
     // A key press as X11 delivers it with the Latin group active.
     static void press(QWidget *to, Qt::Key key, const QString &text, Qt::KeyboardModifiers modifiers,
@@ -38,10 +46,11 @@ protected:
     }
 
     KeyboardGroups usRu = KeyboardGroups::fromLayouts(QStringLiteral("us,ru"));
-    ModifiedKeyFilter filter{[this](quint32 keycode) { return usRu.characters(keycode); }};
+    ModifiedKeyFilter modifiedKeys;
+    AccessKeyFilter filter{[this](quint32 keycode) { return usRu.characters(keycode); }};
 };
 
-TEST_F(ModifiedKeyTest, KeyboardGroupsGiveEachGroupsCharacter)
+TEST_F(AccessKeyTest, KeyboardGroupsGiveEachGroupsCharacter)
 {
     EXPECT_EQ(usRu.characters(kKeyT), QStringList({QStringLiteral("t"), QStringLiteral("е")}));
     EXPECT_EQ(usRu.characters(kKeyX), QStringList({QStringLiteral("x"), QStringLiteral("ч")}));
@@ -50,36 +59,14 @@ TEST_F(ModifiedKeyTest, KeyboardGroupsGiveEachGroupsCharacter)
     EXPECT_TRUE(usRu.characters(9).isEmpty()) << "Esc gives no character";
 }
 
-TEST_F(ModifiedKeyTest, KeysWithAltCtrlOrSuperNeverTypeButBoxCommandsStillWork)
-{
-    QWidget window;
-    auto *line = new QLineEdit(QStringLiteral("5"), &window);
-    auto *text = new QPlainTextEdit(QStringLiteral("5"), &window);
-    for (const Qt::KeyboardModifiers modifiers :
-         {Qt::KeyboardModifiers(Qt::AltModifier), Qt::KeyboardModifiers(Qt::ControlModifier),
-          Qt::KeyboardModifiers(Qt::MetaModifier), Qt::AltModifier | Qt::ShiftModifier}) {
-        for (QWidget *box : {static_cast<QWidget *>(line), static_cast<QWidget *>(text)}) {
-            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_T, QStringLiteral("t"), modifiers);
-            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_X, QStringLiteral("x"), modifiers);
-        }
-        EXPECT_EQ(line->text(), QStringLiteral("5")) << modifiers.toInt();
-        EXPECT_EQ(text->toPlainText(), QStringLiteral("5")) << modifiers.toInt();
-    }
-    // Plain letters still type; Ctrl+A still selects all.
-    QTest::keyClick(line, Qt::Key_T);
-    EXPECT_EQ(line->text(), QStringLiteral("5t"));
-    QTest::keyClick(line, Qt::Key_A, Qt::ControlModifier);
-    EXPECT_EQ(line->selectedText(), QStringLiteral("5t"));
-}
-
-TEST_F(ModifiedKeyTest, AccessKeyOfAnotherGroupClicksItsButton)
+TEST_F(AccessKeyTest, AccessKeyOfAnotherGroupClicksItsButton)
 {
     QWidget window;
     auto *box = new QLineEdit(QStringLiteral("5"), &window);
-    auto *solve = new SkinButton(&window, QStringLiteral("SkinButton1"), QStringLiteral(" Р&ешить"), QFont(),
-                                 QRect(0, 30, 65, 25));
-    auto *clear = new SkinButton(&window, QStringLiteral("SkinButton2"), QStringLiteral("О&чистить"), QFont(),
-                                 QRect(70, 30, 65, 25));
+    auto *solve = new ui::SkinButton(&window, QStringLiteral("SkinButton1"), QStringLiteral(" Р&ешить"),
+                                     QFont(), QRect(0, 30, 65, 25));
+    auto *clear = new ui::SkinButton(&window, QStringLiteral("SkinButton2"), QStringLiteral("О&чистить"),
+                                     QFont(), QRect(70, 30, 65, 25));
     window.show();
     QSignalSpy solved(solve, &QPushButton::clicked);
     QSignalSpy cleared(clear, &QPushButton::clicked);
@@ -140,4 +127,4 @@ TEST(KeptKeyboardGroups, ReadsTheKeymapAgainOnlyWhenTheKeyboardChanges)
 }
 
 } // namespace
-} // namespace zorkun::ui
+} // namespace zorkun::desktop

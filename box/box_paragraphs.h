@@ -20,7 +20,7 @@
 #include <QStringView>
 #include <array>
 
-namespace zorkun::ui {
+namespace zorkun::box {
 
 struct BoxParagraphs {
     static constexpr qsizetype kMaxLine = 1024;
@@ -75,4 +75,4 @@ private:
 // does not continue the one before).
 void giveBackPart(QString &out, QStringView part, bool startsLine);
 
-} // namespace zorkun::ui
+} // namespace zorkun::box
