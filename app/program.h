@@ -3,8 +3,9 @@
 // copy holds its lock), the locale (its decimal separator and
 // time format), the clock the main window shows, and the window objects,
 // each made at its first use and kept until the run ends, with the count of
-// those loaded. The windows reach each other through it, by the base class. It also holds the rule that ends
-// the program: when the last loaded window unloads, the application quits.
+// those loaded; the windows reach each other through it, by the base class.
+// It also holds the rule that ends the program: when the last loaded window
+// unloads, the application quits.
 #pragma once
 
 #include "app/window_count.h"
