@@ -1,7 +1,6 @@
 #include "app/detail_window_b.h"
 
 #include "app/heap_hand_back.h"
-#include "app/main_window_for1.h"
 #include "app/memory_bound.h"
 #include "app/program.h"
 
@@ -162,7 +161,7 @@ void b::Form_Load()
     // for a denser screen keeps the size of the plain one).
     i->resize(i->pixmap().deviceIndependentSize().toSize());
     showLog(); // on failure the box keeps its blank
-    program().main().Hide();
+    program().window(Program::Window::Main).Hide();
 }
 
 // Да. A cancelled dialog or a failed save closes the window and keeps the
@@ -170,7 +169,7 @@ void b::Form_Load()
 // it would be deleted right after.
 void b::SkinButton1_Click()
 {
-    program().main().Show();
+    program().window(Program::Window::Main).Show();
     const bool saved = dialog->ShowSave() && !program().log().isAt(dialog->FileName)
                        && saveEncodedSolution(dialog->FileName, m_shown);
     Unload();
@@ -181,7 +180,7 @@ void b::SkinButton1_Click()
 // Нет.
 void b::SkinButton2_Click()
 {
-    program().main().Show();
+    program().window(Program::Window::Main).Show();
     removeWhatWasRead();
     Unload();
 }
@@ -202,7 +201,7 @@ void b::Form_Unload()
 
 void b::Form_CloseFromFrame()
 {
-    program().main().Show();
+    program().window(Program::Window::Main).Show();
     Unload();
 }
 

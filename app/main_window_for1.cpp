@@ -1,8 +1,5 @@
 #include "app/main_window_for1.h"
 
-#include "app/about_window_a.h"
-#include "app/detail_window_b.h"
-#include "app/formulas_window_forma.h"
 #include "app/message_box.h"
 #include "app/program.h"
 #include "app/regional_settings.h"
@@ -237,7 +234,7 @@ void for1::SkinButton3_Click()
     // Reading a big log and laying out its text take a while: a busy cursor
     // from the click until b is shown.
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    program().detail().Show();
+    program().window(Program::Window::Detail).Show();
     QApplication::restoreOverrideCursor();
 }
 
@@ -257,7 +254,7 @@ void for1::Часы1_Timer()
 
 void for1::а_Click()
 {
-    program().formulas().Show();
+    program().window(Program::Window::Formulas).Show();
 }
 
 void for1::ыы_Click()
@@ -267,7 +264,7 @@ void for1::ыы_Click()
 
 void for1::abo_Click()
 {
-    program().about().Show();
+    program().window(Program::Window::About).Show();
 }
 
 } // namespace zorkun

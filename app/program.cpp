@@ -11,19 +11,6 @@
 
 namespace zorkun {
 
-namespace {
-
-// Made on first call, then the same object for the run.
-template <typename Window, typename... Arguments>
-Window &madeOnce(std::unique_ptr<Window> &window, Arguments &...arguments)
-{
-    if (!window)
-        window = std::make_unique<Window>(arguments...);
-    return *window;
-}
-
-} // namespace
-
 Program::Program(const QString &logPath, const QLocale &locale, Clock clock)
     : m_log(logPath), m_locale(withProgramConventions(locale)),
       m_separator(zorkun::decimalSeparator(m_locale)), m_clock(std::move(clock))
@@ -58,24 +45,71 @@ void Program::writeWaitingRecords()
         m_askAgain.stop();
 }
 
+std::unique_ptr<WindowObject> Program::make(Window which)
+{
+    switch (which) {
+    case Window::Main:
+        return std::make_unique<for1>(*this, m_windows);
+    case Window::Detail:
+        return std::make_unique<b>(*this, m_windows);
+    case Window::About:
+        return std::make_unique<a>(m_windows);
+    case Window::Formulas:
+        return std::make_unique<форма>(m_windows);
+    }
+    return nullptr; // not reached: -Wswitch asks a case of every window
+}
+
+WindowObject &Program::window(Window which)
+{
+    std::unique_ptr<WindowObject> &object = m_made[static_cast<std::size_t>(which)];
+    if (!object)
+        object = make(which);
+    return *object;
+}
+
+std::vector<WindowObject *> Program::madeWindows() const
+{
+    std::vector<WindowObject *> made;
+    for (const std::unique_ptr<WindowObject> &object : m_made)
+        if (object)
+            made.push_back(object.get());
+    return made;
+}
+
 for1 &Program::main()
 {
-    return madeOnce(m_for1, *this, m_windows);
+    return static_cast<for1 &>(window(Window::Main));
 }
 
 b &Program::detail()
 {
-    return madeOnce(m_b, *this, m_windows);
+    return static_cast<b &>(window(Window::Detail));
 }
 
 a &Program::about()
 {
-    return madeOnce(m_a, m_windows);
+    return static_cast<a &>(window(Window::About));
 }
 
 форма &Program::formulas()
 {
-    return madeOnce(m_форма, m_windows);
+    return static_cast<форма &>(window(Window::Formulas));
+}
+
+b *Program::detailWindow() const
+{
+    return static_cast<b *>(made(Window::Detail));
+}
+
+a *Program::aboutWindow() const
+{
+    return static_cast<a *>(made(Window::About));
+}
+
+форма *Program::formulasWindow() const
+{
+    return static_cast<форма *>(made(Window::Formulas));
 }
 
 } // namespace zorkun

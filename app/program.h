@@ -1,10 +1,11 @@
 // One run of the program, the object main() makes. It owns what belongs to
 // the whole run: the solution log (and the records waiting while another
 // copy holds its lock), the locale (its decimal separator and
-// time format), the clock the main window shows, and the four window objects,
+// time format), the clock the main window shows, and the window objects,
 // each made at its first use and kept until the run ends, with the count of
-// those loaded. It also holds the rule that ends the program: when the last
-// loaded window unloads, the application quits.
+// those loaded; the windows reach each other through it, by the base class.
+// It also holds the rule that ends the program: when the last loaded window
+// unloads, the application quits.
 #pragma once
 
 #include "app/window_count.h"
@@ -13,9 +14,12 @@
 #include <QLocale>
 #include <QTime>
 #include <QTimer>
+#include <array>
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace zorkun {
 
@@ -23,6 +27,7 @@ class for1;
 class b;
 class a;
 class форма;
+class WindowObject;
 
 class Program {
 public:
@@ -47,16 +52,23 @@ public:
     [[nodiscard]] QChar decimalSeparator() const { return m_separator; }
     [[nodiscard]] QTime now() const { return m_clock(); }
 
-    // The window objects, made at first use: the main window, the detailed
-    // solution, About and the formulas.
+    // The windows of the run: the main window, the detailed solution, About
+    // and the formulas.
+    enum class Window { Main, Detail, About, Formulas };
+    // Its object, made at first use.
+    [[nodiscard]] WindowObject &window(Window which);
+    // The objects made so far, in the order above.
+    [[nodiscard]] std::vector<WindowObject *> madeWindows() const;
+
+    // The same objects by their own classes, for the start and the tests.
     [[nodiscard]] for1 &main();
     [[nodiscard]] b &detail();
     [[nodiscard]] a &about();
     [[nodiscard]] форма &formulas();
     // The same, or nullptr before their first use.
-    [[nodiscard]] b *detailWindow() const { return m_b.get(); }
-    [[nodiscard]] a *aboutWindow() const { return m_a.get(); }
-    [[nodiscard]] форма *formulasWindow() const { return m_форма.get(); }
+    [[nodiscard]] b *detailWindow() const;
+    [[nodiscard]] a *aboutWindow() const;
+    [[nodiscard]] форма *formulasWindow() const;
 
     [[nodiscard]] int loadedCount() const { return m_windows.loadedCount(); }
     // Called once the last loaded window has been unloaded, in place of
@@ -67,6 +79,13 @@ public:
     }
 
 private:
+    static constexpr std::size_t kWindows = static_cast<std::size_t>(Window::Formulas) + 1;
+    [[nodiscard]] std::unique_ptr<WindowObject> make(Window which);
+    [[nodiscard]] WindowObject *made(Window which) const
+    {
+        return m_made[static_cast<std::size_t>(which)].get();
+    }
+
     SolutionLog m_log;
     QTimer m_askAgain;
     QLocale m_locale;
@@ -76,10 +95,7 @@ private:
     // them and destroyed after them.
     WindowCount m_windows;
     // Destroyed in reverse: b, which shows the main window again, before it.
-    std::unique_ptr<for1> m_for1;
-    std::unique_ptr<b> m_b;
-    std::unique_ptr<a> m_a;
-    std::unique_ptr<форма> m_форма;
+    std::array<std::unique_ptr<WindowObject>, kWindows> m_made;
 };
 
 } // namespace zorkun

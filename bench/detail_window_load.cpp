@@ -173,17 +173,15 @@ int main(int argc, char **argv)
             return 1;
     }
     if (kind == "bare") {
-        // Built as b builds it, so that no list of items leaves its heap
-        // behind.
+        // Read as b reads it, the bytes gone before the box takes the text.
         QString text;
         LogExtent consumed;
-        if (!SolutionLog(path).readAll(
-                [&text](QStringView item) {
-                    text += item;
-                    text += u"\r\n"_s;
-                },
-                consumed))
-            return 1;
+        {
+            QByteArray lines;
+            if (!SolutionLog(path).readAllLines(lines, consumed))
+                return 1;
+            text = decodeAnsi(lines);
+        }
         std::snprintf(what, sizeof what, "bare QPlainTextEdit::setPlainText, %ld records", size);
         showBare(text, what);
     } else {

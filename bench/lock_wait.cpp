@@ -73,14 +73,19 @@ int main(int argc, char **argv)
     const auto &e = test::kRealRoots;
     log.append(e.coefficients, e.result);
     LogExtent shown;
-    [[maybe_unused]] const bool read = log.readAll(shown).ok;
+    QByteArray lines;
+    [[maybe_unused]] const bool read = log.readAllLines(lines, shown);
 
     const struct {
         const char *click;
         std::function<bool()> operation;
     } clicks[] = {
         {"Решить (append)", [&] { return log.append(e.coefficients, e.result); }},
-        {"Подробное решение (read-all)", [&] { return log.readAll(shown).ok; }},
+        {"Подробное решение (read-all)",
+         [&] {
+             lines.clear();
+             return log.readAllLines(lines, shown);
+         }},
         {"Да/Нет (delete after the showing)", [&] { return log.removeRead(shown); }},
         {"Очистить (delete)", [&] { return log.remove(); }},
     };

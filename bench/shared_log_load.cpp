@@ -8,6 +8,7 @@
 // Usage: zorkun_shared_log_load [COPIES] [SOLVES]   (8 and 500)
 #include "store/codepage.h"
 #include "store/solution_log.h"
+#include "support/log_items_reference.h"
 #include "support/worked_examples.h"
 
 #include <QDir>
@@ -64,15 +65,16 @@ bool showAndDelete(SolutionLog &log, std::map<std::pair<int, int>, int> &shown, 
 {
     LogExtent extent;
     auto start = Clock::now();
-    const LogItems read = log.readAll(extent);
+    QByteArray lines;
+    const bool read = log.readAllLines(lines, extent);
     longestClick = std::max(longestClick, msSince(start));
-    if (!read.ok)
+    if (!read)
         return false;
     start = Clock::now();
     const bool removed = log.removeRead(extent);
     longestClick = std::max(longestClick, msSince(start));
     if (removed)
-        for (const QString &item : read.items)
+        for (const QString &item : test::itemsOfLines(decodeAnsi(lines)))
             if (const auto solve = solveOf(item))
                 ++shown[*solve];
     return removed;
@@ -165,7 +167,8 @@ int main(int argc, char **argv)
     solveWait = msSince(clickStart);
     LogExtent extent;
     clickStart = Clock::now();
-    const LogItems seen = other.readAll(extent);
+    QByteArray seen;
+    [[maybe_unused]] const bool whole = other.readAllLines(seen, extent);
     showWait = msSince(clickStart);
     clickStart = Clock::now();
     const bool removed = other.removeRead(extent);
@@ -174,7 +177,7 @@ int main(int argc, char **argv)
         "  stopped: %s; another copy's Решить %.1f ms (%s), Подробное решение %.1f ms (%lld items), Нет "
         "%.1f ms (%s)\n",
         WIFSTOPPED(status) ? "yes" : "no", solveWait, appended ? "its record waits" : "failed", showWait,
-        static_cast<long long>(seen.items.size()), noWait, removed ? "deleted" : "kept the log");
+        static_cast<long long>(seen.count("\r\n")), noWait, removed ? "deleted" : "kept the log");
     kill(stopped, SIGCONT);
     waitpid(stopped, &status, 0);
     other.writeWaiting(std::chrono::milliseconds(3000));

@@ -58,13 +58,18 @@ void solveComplexRoots(benchmark::State &state)
 }
 BENCHMARK(solveComplexRoots);
 
-// 5,000 records of each kind, as the detailed-solution window would read them.
+// 5,000 records of each kind, cut as the detailed-solution window reads
+// them. Latin-1 gives the Cyrillic a '?' each: one byte a character and no
+// delimiter, as the log's code page does.
 void splitTenThousandRecords(benchmark::State &state)
 {
-    const QString text = (kRealRoots.record + kComplexRoots.record).repeated(5000);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(splitLogItems(text));
-    state.SetBytesProcessed(state.iterations() * text.size());
+    const QByteArray bytes = (kRealRoots.record + kComplexRoots.record).repeated(5000).toLatin1();
+    for (auto _ : state) {
+        QByteArray lines;
+        benchmark::DoNotOptimize(appendLogItemLines(bytes, true, lines));
+        benchmark::DoNotOptimize(lines);
+    }
+    state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 BENCHMARK(splitTenThousandRecords)->Unit(benchmark::kMillisecond);
 

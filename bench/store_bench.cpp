@@ -51,10 +51,11 @@ void readAllTenThousandRecords(benchmark::State &state)
     }
     SolutionLog log(path);
     for (auto _ : state) {
-        LogItems items = log.readAll();
-        if (!items.ok || items.items.size() != 5000 * 12)
+        QByteArray lines;
+        LogExtent consumed;
+        if (!log.readAllLines(lines, consumed) || lines.count("\r\n") != 5000 * 12)
             state.SkipWithError("wrong items");
-        benchmark::DoNotOptimize(items);
+        benchmark::DoNotOptimize(lines);
     }
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }

@@ -92,9 +92,11 @@ BENCHMARK(showDetailWindow)
 // The yardstick: the same text, already in memory, given to a new bare box.
 void bareSetPlainText(benchmark::State &state)
 {
-    QString text;
-    for (const QString &item : SolutionLog(logPath()).readAll().items)
-        text += item + u"\r\n"_s;
+    QByteArray lines;
+    LogExtent consumed;
+    if (!SolutionLog(logPath()).readAllLines(lines, consumed))
+        state.SkipWithError("cannot read the log");
+    const QString text = decodeAnsi(lines);
     for (auto _ : state) {
         auto box = std::make_unique<QPlainTextEdit>();
         box->setPlainText(text);

@@ -3,15 +3,16 @@
 // the showing runs. The input is a byte choosing the change, two bytes giving
 // where the rest splits, then the log's bytes and the change's bytes.
 // Properties:
-//   - the reading gives what splitLogItems() gives on the decoded log, and
+//   - the reading gives the items that the reference splitter (tests/
+//     support) gives on the decoded log, and
 //     its extent covers the whole log;
 //   - a delete that succeeds removes exactly the bytes read and leaves what
 //     followed them; one that fails leaves the log as the change left it;
 //   - after a Очистить and a new file nothing is deleted; with nothing
 //     changed, a log that ends where a record ends is deleted.
-#include "solver/log_items.h"
 #include "store/codepage.h"
 #include "store/solution_log.h"
+#include "tests/support/log_items_reference.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -70,8 +71,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     QFile::remove(logPath());
     write(read, QIODevice::Truncate);
     zorkun::LogExtent extent;
-    if (log.readAll(extent) != zorkun::splitLogItems(zorkun::decodeAnsi(read)))
-        fail("readAll() differs from splitLogItems()");
+    QByteArray lines;
+    const bool ok = log.readAllLines(lines, extent);
+    const zorkun::test::LogItems items = zorkun::test::splitLogItems(zorkun::decodeAnsi(read));
+    if (ok != items.ok || zorkun::decodeAnsi(lines) != zorkun::test::itemLines(items.items))
+        fail("readAllLines() differs from the reference splitter");
     if (extent.size != read.size())
         fail("the extent is not the whole log");
 

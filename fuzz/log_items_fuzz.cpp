@@ -1,10 +1,10 @@
 // The log reader on arbitrary bytes: the file is decoded from Windows-1251
 // and cut into items. No crash, no hang, time linear in the input (a run
 // with -timeout and a large -max_len finds a quadratic path). Properties:
-//   - SolutionLog::readAll() on a file holding the bytes gives what
-//     splitLogItems() gives on the decoded text, its readAll() of the bytes
-//     gives those items' bytes, and cutting the text in pieces of 1 to 16
-//     characters (the first byte chooses) gives them too;
+//   - SolutionLog::readAllLines() on a file holding the bytes gives the
+//     items that the reference splitter (tests/support) gives on the decoded
+//     text, each with CR LF after it, and cutting the bytes in pieces of 1
+//     to 16 (the first byte chooses) gives them too;
 //   - for inputs up to 4 KiB, the result is that of a second formulation of
 //     the rules, one regular expression per item: blanks, then either a
 //     quoted item (a double quote, anything but a double quote, a double
@@ -15,6 +15,7 @@
 #include "solver/log_items.h"
 #include "store/codepage.h"
 #include "store/solution_log.h"
+#include "tests/support/log_items_reference.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -33,14 +34,14 @@ void fail(const char *what)
     std::abort();
 }
 
-zorkun::LogItems byExpression(const QString &text)
+zorkun::test::LogItems byExpression(const QString &text)
 {
     static const QRegularExpression item(
         QString::fromLatin1(R"re([ \t]*(?:"([^"]*)"[^,\r\n]*|([^,\r\n]*?)[ \t]*)(?:\r\n|[,\r\n]|\z))re"));
     static const QRegularExpression unclosed(QString::fromLatin1(R"re([ \t]*"[^"]*\z)re"));
     constexpr auto anchored = QRegularExpression::AnchorAtOffsetMatchOption;
 
-    zorkun::LogItems out;
+    zorkun::test::LogItems out;
     qsizetype i = 0;
     while (i < text.size()) {
         if (unclosed.match(text, i, QRegularExpression::NormalMatch, anchored).hasMatch())
@@ -68,7 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const QByteArrayView bytes(data, static_cast<qsizetype>(size));
     const QString text = zorkun::decodeAnsi(bytes);
-    const zorkun::LogItems items = zorkun::splitLogItems(text);
+    const zorkun::test::LogItems items = zorkun::test::splitLogItems(text);
+    const QString itemLines = QStringLiteral("before ") + zorkun::test::itemLines(items.items);
 
     {
         QFile file(logPath());
@@ -76,31 +78,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             || file.write(bytes.data(), bytes.size()) != bytes.size())
             fail("cannot write the log file");
     }
-    if (zorkun::SolutionLog(logPath()).readAll() != items)
-        fail("readAll() differs from splitLogItems()");
     QByteArray lines = "before ";
     zorkun::LogExtent extent;
     const bool linesOk = zorkun::SolutionLog(logPath()).readAllLines(lines, extent);
-    QString itemLines = QStringLiteral("before ");
-    for (const QString &item : items.items)
-        itemLines += item + QStringLiteral("\r\n");
     if (linesOk != items.ok || zorkun::decodeAnsi(lines) != itemLines)
-        fail("readAllLines() differs from splitLogItems()");
+        fail("readAllLines() differs from the reference splitter");
 
     if (size > 0) {
         const qsizetype piece = 1 + data[0] % 16;
-        zorkun::LogItems inPieces;
-        const auto sink = [&inPieces](QStringView item) { inPieces.items.append(item.toString()); };
-        QString pending;
+        QByteArray inPieces = "before ", pending;
         qsizetype taken = 0;
-        for (qsizetype at = 0; at < text.size() && taken >= 0; at += piece) {
-            pending += QStringView(text).sliced(at, std::min(piece, text.size() - at));
-            taken = zorkun::cutLogItemsPrefix(pending, at + piece >= text.size(), sink);
+        for (qsizetype at = 0; at < bytes.size() && taken >= 0; at += piece) {
+            pending += bytes.sliced(at, std::min(piece, bytes.size() - at));
+            taken = zorkun::appendLogItemLines(pending, at + piece >= bytes.size(), inPieces);
             if (taken >= 0)
                 pending.remove(0, taken);
         }
-        inPieces.ok = taken >= 0;
-        if (inPieces != items)
+        if ((taken >= 0) != items.ok || zorkun::decodeAnsi(inPieces) != itemLines)
             fail("the items cut in pieces differ");
     }
 

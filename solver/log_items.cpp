@@ -18,22 +18,9 @@ bool isDelimiter(char16_t ch)
     return ch <= u',' && (ch == u',' || ch == u'\r' || ch == u'\n');
 }
 
-char16_t at(QStringView text, qsizetype i)
-{
-    return text[i].unicode();
-}
-
 char16_t at(QByteArrayView text, qsizetype i)
 {
     return static_cast<unsigned char>(text[i]);
-}
-
-// Where the item from i ends: its delimiter, or the text's end.
-qsizetype delimiterFrom(QStringView text, qsizetype i)
-{
-    while (i < text.size() && !isDelimiter(at(text, i)))
-        ++i;
-    return i;
 }
 
 // A byte of 1 in each of a word's eight bytes.
@@ -46,7 +33,8 @@ constexpr std::uint64_t zeroByteIn(std::uint64_t word)
 }
 
 // The log's items are long and most of their bytes no delimiter: eight bytes
-// a step until a step holds one.
+// a step until a step holds one. Where the item from i ends: its delimiter,
+// or the text's end.
 qsizetype delimiterFrom(QByteArrayView text, qsizetype i)
 {
     const qsizetype n = text.size();
@@ -61,19 +49,8 @@ qsizetype delimiterFrom(QByteArrayView text, qsizetype i)
     return i;
 }
 
-qsizetype quoteFrom(QStringView text, qsizetype from)
-{
-    return text.indexOf(u'"', from);
-}
-
-qsizetype quoteFrom(QByteArrayView text, qsizetype from)
-{
-    return text.indexOf('"', from);
-}
-
-// One way of cutting for the text and for the bytes.
-template <typename View, typename Sink>
-qsizetype cutPrefix(View text, bool last, const Sink &sink)
+template <typename Sink>
+qsizetype cutPrefix(QByteArrayView text, bool last, const Sink &sink)
 {
     const qsizetype n = text.size();
     qsizetype i = 0;
@@ -84,7 +61,7 @@ qsizetype cutPrefix(View text, bool last, const Sink &sink)
 
         qsizetype from = i, to = i; // the item
         if (i < n && at(text, i) == u'"') {
-            const qsizetype close = quoteFrom(text, i + 1);
+            const qsizetype close = text.indexOf('"', i + 1);
             if (close < 0)
                 return last ? -1 : itemStart; // unclosed, or closed in what follows
             from = i + 1;
@@ -113,11 +90,6 @@ qsizetype cutPrefix(View text, bool last, const Sink &sink)
 
 } // namespace
 
-qsizetype cutLogItemsPrefix(QStringView text, bool last, const LogItemSink &sink)
-{
-    return cutPrefix(text, last, sink);
-}
-
 // Written in place, in room made first for the most the items can take: an
 // item with its CR LF takes at most twice the bytes it was cut from with its
 // delimiter (an empty one of a comma, two for one), and only the last one
@@ -137,18 +109,6 @@ qsizetype appendLogItemLines(QByteArrayView text, bool last, QByteArray &lines)
     });
     lines.truncate(to - start);
     return taken;
-}
-
-bool cutLogItems(QStringView text, const LogItemSink &sink)
-{
-    return cutLogItemsPrefix(text, true, sink) >= 0;
-}
-
-LogItems splitLogItems(QStringView text)
-{
-    LogItems out;
-    out.ok = cutLogItems(text, [&out](QStringView item) { out.items.append(item.toString()); });
-    return out;
 }
 
 } // namespace zorkun

@@ -1,5 +1,6 @@
 #include "store/solution_log.h"
 
+#include "solver/log_items.h"
 #include "store/codepage.h"
 #include "store/private/folder_lock.h"
 #include "store/private/log_generation.h"
@@ -259,36 +260,7 @@ bool SolutionLog::write(QByteArrayView record, const Placed &placed)
     return false;
 }
 
-namespace {
-
-void appendPiece(QString &text, const QByteArray &bytes)
-{
-    text += decodeAnsi(bytes);
-}
-
-void appendPiece(QByteArray &text, const QByteArray &bytes)
-{
-    text += bytes;
-}
-
-} // namespace
-
-bool SolutionLog::readAll(const LogItemSink &sink, LogExtent &consumed, qint64 maxBytes)
-{
-    return readPieces<QString>(
-        [&sink](QStringView text, bool last) { return cutLogItemsPrefix(text, last, sink); }, consumed,
-        maxBytes);
-}
-
 bool SolutionLog::readAllLines(QByteArray &lines, LogExtent &consumed, qint64 maxBytes)
-{
-    return readPieces<QByteArray>(
-        [&lines](QByteArrayView text, bool last) { return appendLogItemLines(text, last, lines); }, consumed,
-        maxBytes);
-}
-
-template <typename Text, typename Cut>
-bool SolutionLog::readPieces(const Cut &cut, LogExtent &consumed, qint64 maxBytes)
 {
     if (m_path.isEmpty() || !isOwnFolder(folder()))
         return false;
@@ -311,7 +283,7 @@ bool SolutionLog::readPieces(const Cut &cut, LogExtent &consumed, qint64 maxByte
     // The text not yet cut (an item that goes on into the next piece) waits
     // for it; while none is cut, the pieces grow, so that a very long item
     // is not searched again for every piece.
-    Text text;
+    QByteArray text;
     std::size_t hash = 0;
     qint64 piece = kReadPiece;
     QByteArray bytes;
@@ -321,8 +293,8 @@ bool SolutionLog::readPieces(const Cut &cut, LogExtent &consumed, qint64 maxByte
             return false;
         left -= bytes.size();
         hash = hashOf(bytes, hash);
-        appendPiece(text, bytes);
-        const qsizetype taken = cut(text, left == 0);
+        text += bytes;
+        const qsizetype taken = appendLogItemLines(text, left == 0, lines);
         if (taken < 0) {
             whole = false;
             break;
@@ -333,19 +305,6 @@ bool SolutionLog::readPieces(const Cut &cut, LogExtent &consumed, qint64 maxByte
     consumed.hash = hash;
     consumed.edges = hashOfEdges(fd.get(), info.st_size).value_or(0);
     return whole;
-}
-
-LogItems SolutionLog::readAll(LogExtent &consumed)
-{
-    LogItems out;
-    out.ok = readAll([&out](QStringView item) { out.items.append(item.toString()); }, consumed);
-    return out;
-}
-
-LogItems SolutionLog::readAll()
-{
-    LogExtent consumed;
-    return readAll(consumed);
 }
 
 bool SolutionLog::removeRead(const LogExtent &consumed)

@@ -26,7 +26,6 @@
 // folder) every operation fails and touches nothing.
 #pragma once
 
-#include "solver/log_items.h"
 #include "solver/record.h"
 #include "store/lock_wait.h"
 #include "store/log_step.h"
@@ -92,19 +91,13 @@ public:
     // of the wait. True when nothing waits any more.
     bool writeWaiting(std::chrono::milliseconds wait = std::chrono::milliseconds(0));
 
-    // Gives the whole file's items to sink, in file order. False when it
-    // cannot be opened or read, or is damaged (the items before the damage
-    // have been given), and, giving nothing, when it holds more than
-    // maxBytes. consumed tells which bytes were read, for removeRead().
-    [[nodiscard]] bool readAll(const LogItemSink &sink, LogExtent &consumed,
-                               qint64 maxBytes = std::numeric_limits<qint64>::max());
-    // The same items as the log's bytes, each appended to lines with CR LF
-    // after it (see appendLogItemLines).
+    // Appends the whole file's items to lines, in file order, each as the
+    // log's bytes with CR LF after it (see appendLogItemLines). False when
+    // it cannot be opened or read, or is damaged (the items before the
+    // damage have been appended), and, appending nothing, when it holds more
+    // than maxBytes. consumed tells which bytes were read, for removeRead().
     [[nodiscard]] bool readAllLines(QByteArray &lines, LogExtent &consumed,
                                     qint64 maxBytes = std::numeric_limits<qint64>::max());
-    // The same items collected in a list.
-    [[nodiscard]] LogItems readAll(LogExtent &consumed);
-    [[nodiscard]] LogItems readAll();
 
     // Deletes the bytes that one successful read-all consumed and keeps what
     // was appended after them: the file is deleted when nothing was, and
@@ -127,10 +120,6 @@ public:
     [[nodiscard]] bool isAt(const QString &path) const;
 
 private:
-    // Either reading, the pieces read gathered as Text and cut by
-    // cut(text, last), which returns how much of text it took (-1: damaged).
-    template <typename Text, typename Cut>
-    [[nodiscard]] bool readPieces(const Cut &cut, LogExtent &consumed, qint64 maxBytes);
     [[nodiscard]] QString folder() const;
     [[nodiscard]] QString generationPath() const { return m_path + QStringLiteral(".generation"); }
     void step(LogStep at) const;

@@ -161,8 +161,7 @@ TEST_F(AccessibilityTest, DecorationsAndHiddenPictureHoldersAreNotExposed)
     main().abo_Click();
     const QStringList notExposed{u"Форма1"_s, u"Форма2"_s, u"Строка1"_s, u"Рисунок1"_s, u"Рисунок2"_s};
 
-    for (WindowObject *w : std::initializer_list<WindowObject *>{
-             &main(), program().detailWindow(), program().aboutWindow(), program().formulasWindow()}) {
+    for (WindowObject *w : program().madeWindows()) {
         SCOPED_TRACE(w->window()->objectName().toStdString());
         const QString shown = tree(w->window()).join(u'\n');
         for (const QString &name : notExposed) {

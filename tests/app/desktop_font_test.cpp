@@ -78,8 +78,7 @@ TEST_F(DesktopFontTest, EveryControlsTextFitsItsBox)
     main().а_Click();
     main().abo_Click();
     QStringList checked;
-    for (WindowObject *w : std::initializer_list<WindowObject *>{
-             &main(), program().detailWindow(), program().aboutWindow(), program().formulasWindow()}) {
+    for (WindowObject *w : program().madeWindows()) {
         for (QWidget *control : w->window()->findChildren<QWidget *>()) {
             const std::optional<Room> room = roomOf(control);
             // A design font of its own does not follow the application's.

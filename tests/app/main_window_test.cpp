@@ -20,6 +20,7 @@
 #include <QStyleFactory>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace zorkun {
 namespace {
@@ -156,6 +157,30 @@ TEST_F(MainWindowTest, MenuHasTheDesignItems)
     EXPECT_EQ(bar[1], main().abo.data());
     for (QAction *action : {main().а.data(), main().ыы.data(), main().abo.data()})
         EXPECT_TRUE(action->shortcut().isEmpty());
+}
+
+// Each window object is made at its first use, of its own class, one for
+// the run; the run lists those made in the order of Program::Window,
+// whatever order they came in.
+TEST_F(MainWindowTest, TheRunListsTheWindowsMadeInTheirOrder)
+{
+    WindowObject *const mainWindow = &main();
+    EXPECT_EQ(program().madeWindows(), std::vector<WindowObject *>{mainWindow});
+    main().Show();
+    main().а_Click();
+    main().abo_Click();
+    EXPECT_EQ(program().detailWindow(), nullptr);
+    const std::vector<WindowObject *> made{mainWindow, program().aboutWindow(), program().formulasWindow()};
+    EXPECT_EQ(program().madeWindows(), made);
+    main().abo_Click();
+    EXPECT_EQ(program().madeWindows(), made);
+
+    using W = Program::Window;
+    EXPECT_EQ(&program().window(W::Main), mainWindow);
+    EXPECT_NE(dynamic_cast<b *>(&program().window(W::Detail)), nullptr);
+    EXPECT_NE(dynamic_cast<a *>(&program().window(W::About)), nullptr);
+    EXPECT_NE(dynamic_cast<форма *>(&program().window(W::Formulas)), nullptr);
+    EXPECT_EQ(program().madeWindows().size(), made.size() + 1);
 }
 
 // Typing goes key by key through the filter; pasting arrives whole.

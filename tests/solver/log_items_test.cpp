@@ -1,6 +1,7 @@
 #include "solver/log_items.h"
 #include "solver/record.h"
 
+#include "support/log_items_reference.h"
 #include "support/printers.h"
 #include "support/worked_examples.h"
 
@@ -13,8 +14,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+using test::itemLines;
+using test::itemsOfLines;
 using test::kComplexRoots;
 using test::kRealRoots;
+using test::LogItems;
+using test::splitLogItems;
 
 struct ItemsCase {
     const char *name;
@@ -28,44 +33,50 @@ std::ostream &operator<<(std::ostream &os, const ItemsCase &c)
     return os << c.name;
 }
 
+// The reader on a text's UTF-8 bytes: beyond ASCII they hold no delimiter,
+// blank or quote, as in the log's code page.
+QByteArray readLines(QStringView text, bool *ok = nullptr)
+{
+    QByteArray lines;
+    const bool whole = appendLogItemLines(text.toUtf8(), true, lines) >= 0;
+    if (ok)
+        *ok = whole;
+    return lines;
+}
+
+// For texts whose items hold no line end of their own.
+LogItems readItems(QStringView text)
+{
+    LogItems out;
+    out.items = itemsOfLines(QString::fromUtf8(readLines(text, &out.ok)));
+    return out;
+}
+
 class SplitLogItems : public testing::TestWithParam<ItemsCase> {};
 
+// The reader, and the reference splitter the fuzz target checks it against.
 TEST_P(SplitLogItems, CutsAtCommasAndLineEnds)
 {
     const ItemsCase &c = GetParam();
     EXPECT_EQ(splitLogItems(QStringView(c.text)), (LogItems{c.items, c.ok}));
-}
-
-// The same text in two pieces, cut anywhere (inside a CR LF or a quoted item
-// too), gives the same items.
-TEST_P(SplitLogItems, CutsTheSameInPieces)
-{
-    const QStringView text(GetParam().text);
-    for (qsizetype cut = 0; cut <= text.size(); ++cut) {
-        LogItems out;
-        const auto sink = [&out](QStringView item) { out.items.append(item.toString()); };
-        const qsizetype taken = cutLogItemsPrefix(text.first(cut), false, sink);
-        ASSERT_GE(taken, 0);
-        out.ok = cutLogItemsPrefix(text.sliced(taken), true, sink) >= 0;
-        EXPECT_EQ(out, splitLogItems(text)) << "cut at " << cut;
-    }
+    bool ok = false;
+    EXPECT_EQ(QString::fromUtf8(readLines(QStringView(c.text), &ok)), itemLines(c.items));
+    EXPECT_EQ(ok, c.ok);
 }
 
 // The log's bytes cut straight into lines, after what the lines held before,
-// in two pieces cut anywhere: the items with CR LF after each.
+// in two pieces cut anywhere (inside a CR LF or a quoted item too): the
+// items with CR LF after each.
 TEST_P(SplitLogItems, AppendsTheItemsOfTheBytesAsLines)
 {
-    const QString text = QString::fromUtf16(GetParam().text);
-    const LogItems items = splitLogItems(text);
-    QByteArray expected = "before\r\n";
-    for (const QString &item : items.items)
-        expected += item.toLatin1() + "\r\n";
-    const QByteArray bytes = text.toLatin1();
+    const ItemsCase &c = GetParam();
+    const QByteArray expected = "before\r\n" + itemLines(c.items).toLatin1();
+    const QByteArray bytes = QString::fromUtf16(c.text).toLatin1();
     for (qsizetype cut = 0; cut <= bytes.size(); ++cut) {
         QByteArray lines = "before\r\n";
         const qsizetype taken = appendLogItemLines(QByteArrayView(bytes).first(cut), false, lines);
         ASSERT_GE(taken, 0);
-        EXPECT_EQ(appendLogItemLines(QByteArrayView(bytes).sliced(taken), true, lines) >= 0, items.ok);
+        EXPECT_EQ(appendLogItemLines(QByteArrayView(bytes).sliced(taken), true, lines) >= 0, c.ok);
         EXPECT_EQ(lines, expected) << "cut at " << cut;
     }
 }
@@ -108,20 +119,20 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SplitLogItems, ReadsTheRealRootsRecordAsFiveItems)
 {
     const QString record = formatRecord(kRealRoots.coefficients, kRealRoots.result);
-    EXPECT_EQ(splitLogItems(record), (LogItems{kRealRoots.items, true}));
+    EXPECT_EQ(readItems(record), (LogItems{kRealRoots.items, true}));
 }
 
 TEST(SplitLogItems, ReadsTheComplexRecordAsSevenItems)
 {
     const QString record = formatRecord(kComplexRoots.coefficients, kComplexRoots.result);
-    EXPECT_EQ(splitLogItems(record), (LogItems{kComplexRoots.items, true}));
+    EXPECT_EQ(readItems(record), (LogItems{kComplexRoots.items, true}));
 }
 
 TEST(SplitLogItems, CutsAtTheCommaOfADecimalCoefficient)
 {
     const QString record =
         formatRecord({u"1"_s, u"2,5"_s, u"1"_s}, {SolveOutcome::RealRoots, 2, u"0"_s, u"-2"_s});
-    const LogItems read = splitLogItems(record);
+    const LogItems read = readItems(record);
     ASSERT_TRUE(read.ok);
     ASSERT_GE(read.items.size(), 3);
     EXPECT_EQ(read.items[1], u"уровнение которое вы решали имело вид:1x(квадрат)2");

@@ -7,6 +7,7 @@
 
 #include "support/files.h"
 #include "support/lock_holder.h"
+#include "support/log_read.h"
 #include "support/printers.h"
 #include "support/worked_examples.h"
 
@@ -26,6 +27,8 @@ using namespace zorkun;
 using namespace Qt::StringLiterals;
 using test::kComplexRoots;
 using test::kRealRoots;
+using test::LogItems;
+using test::readLogItems;
 
 namespace {
 
@@ -68,7 +71,7 @@ TEST_F(LogGuards, WithTheLockHeldElsewhereTheRecordsWaitAndAreWrittenOnceInOrder
     write(logPath(), m_real);
     SolutionLog log(logPath());
     LogExtent before;
-    ASSERT_TRUE(log.readAll(before).ok);
+    ASSERT_TRUE(readLogItems(log, before).ok);
     std::vector<bool> notices;
     log.setLockWaitNotice([&notices](bool waiting) { notices.push_back(waiting); });
 
@@ -83,7 +86,7 @@ TEST_F(LogGuards, WithTheLockHeldElsewhereTheRecordsWaitAndAreWrittenOnceInOrder
     EXPECT_EQ(notices.size(), 4u) << "asking again shows no busy cursor";
 
     LogExtent shown;
-    const LogItems items = log.readAll(shown);
+    const LogItems items = readLogItems(log, shown);
     EXPECT_TRUE(items.ok);
     EXPECT_EQ(items.items, kRealRoots.items);
     EXPECT_FALSE(log.removeRead(shown));
@@ -150,13 +153,13 @@ TEST_F(LogGuards, PlantedFilesNeitherSwitchTheLockNorTheDeletesOff)
             log.setLockWait(std::chrono::milliseconds(0));
             LogExtent shown;
             if (at != generationPath()) {
-                ASSERT_TRUE(log.readAll(shown).ok);
+                ASSERT_TRUE(readLogItems(log, shown).ok);
             }
             {
                 test::LockHolder holder(folder());
                 ASSERT_TRUE(holder.locked());
                 if (at == generationPath()) {
-                    ASSERT_TRUE(log.readAll(shown).ok) << "read without the lock";
+                    ASSERT_TRUE(readLogItems(log, shown).ok) << "read without the lock";
                 }
                 EXPECT_FALSE(log.removeRead(shown)) << "the lock holds";
             }
@@ -166,7 +169,7 @@ TEST_F(LogGuards, PlantedFilesNeitherSwitchTheLockNorTheDeletesOff)
             if (!unreadable)
                 continue;
             EXPECT_EQ(contents(logPath()), m_real) << "no generation read: nothing deleted";
-            ASSERT_TRUE(log.readAll(shown).ok);
+            ASSERT_TRUE(readLogItems(log, shown).ok);
             EXPECT_TRUE(log.removeRead(shown)) << "the next showing's delete works";
             EXPECT_FALSE(QFile::exists(logPath()));
         }
@@ -205,19 +208,19 @@ TEST_F(LogGuards, AGenerationThatDoesNotReadBackExactlyIsReplacedAndDeletesNothi
         {
             test::LockHolder holder(folder());
             ASSERT_TRUE(holder.locked());
-            ASSERT_TRUE(log.readAll(shown).ok);
+            ASSERT_TRUE(readLogItems(log, shown).ok);
         }
         EXPECT_FALSE(log.removeRead(shown));
         EXPECT_EQ(contents(logPath()), m_real);
 
         // The generation damaged after the showing.
         write(generationPath(), token);
-        ASSERT_TRUE(log.readAll(shown).ok);
+        ASSERT_TRUE(readLogItems(log, shown).ok);
         write(generationPath(), text);
         EXPECT_FALSE(log.removeRead(shown));
         EXPECT_EQ(contents(logPath()), m_real);
 
-        ASSERT_TRUE(log.readAll(shown).ok);
+        ASSERT_TRUE(readLogItems(log, shown).ok);
         EXPECT_TRUE(log.removeRead(shown)) << "the next showing's delete works";
         EXPECT_FALSE(QFile::exists(logPath()));
     }
@@ -226,7 +229,7 @@ TEST_F(LogGuards, AGenerationThatDoesNotReadBackExactlyIsReplacedAndDeletesNothi
     write(generationPath(), token);
     SolutionLog log(logPath());
     LogExtent shown;
-    ASSERT_TRUE(log.readAll(shown).ok);
+    ASSERT_TRUE(readLogItems(log, shown).ok);
     EXPECT_EQ(contents(generationPath()), token);
     EXPECT_TRUE(log.removeRead(shown));
 }
@@ -242,12 +245,12 @@ TEST_F(LogGuards, ARecordNeverJoinsOneCutOffByACrash)
     write(logPath(), torn);
     SolutionLog log(logPath());
     LogExtent shown;
-    ASSERT_TRUE(log.readAll(shown).ok);
+    ASSERT_TRUE(readLogItems(log, shown).ok);
     EXPECT_FALSE(log.removeRead(shown)) << "ended inside a record";
 
     ASSERT_TRUE(log.append(kRealRoots.coefficients, kRealRoots.result));
     EXPECT_EQ(contents(logPath()), torn + "\r\n" + m_real);
-    const LogItems items = log.readAll(shown);
+    const LogItems items = readLogItems(log, shown);
     ASSERT_TRUE(items.ok);
     EXPECT_EQ(items.items.first(kRealRoots.items.size()), kRealRoots.items);
     EXPECT_EQ(items.items.last(kRealRoots.items.size()), kRealRoots.items);
@@ -255,7 +258,7 @@ TEST_F(LogGuards, ARecordNeverJoinsOneCutOffByACrash)
 
     // A showing from before the append, its delete after it.
     write(logPath(), torn);
-    ASSERT_TRUE(log.readAll(shown).ok);
+    ASSERT_TRUE(readLogItems(log, shown).ok);
     ASSERT_TRUE(log.append(kRealRoots.coefficients, kRealRoots.result));
     EXPECT_FALSE(log.removeRead(shown));
     EXPECT_EQ(contents(logPath()), torn + "\r\n" + m_real);
@@ -277,13 +280,13 @@ TEST_F(LogGuards, FilesOfAnotherUserAreNeverUsed)
     ASSERT_TRUE(QFile::setPermissions(logPath(), QFileDevice::Permissions(0x6666)));
     ASSERT_TRUE(giveAway(logPath()));
     EXPECT_FALSE(log.append(kRealRoots.coefficients, kRealRoots.result));
-    EXPECT_FALSE(log.readAll().ok);
+    EXPECT_FALSE(readLogItems(log).ok);
     EXPECT_EQ(contents(logPath()), m_real);
     ASSERT_TRUE(QFile::remove(logPath()));
 
     write(logPath(), m_real);
     LogExtent shown;
-    ASSERT_TRUE(log.readAll(shown).ok);
+    ASSERT_TRUE(readLogItems(log, shown).ok);
     ASSERT_TRUE(giveAway(generationPath()));
     EXPECT_FALSE(log.removeRead(shown));
     EXPECT_EQ(contents(logPath()), m_real);
@@ -294,7 +297,7 @@ TEST_F(LogGuards, FilesOfAnotherUserAreNeverUsed)
     EXPECT_FALSE(log.append(kRealRoots.coefficients, kRealRoots.result));
     EXPECT_FALSE(QFile::exists(logPath()));
     write(logPath(), m_real); // root's own file in the other user's folder
-    EXPECT_FALSE(log.readAll().ok);
+    EXPECT_FALSE(readLogItems(log).ok);
 }
 
 // A data folder that is a link, even to a folder of the user, is no folder
@@ -322,7 +325,7 @@ TEST_F(LogGuards, WithNoPathNothingIsCreatedAndNothingPrinted)
     SolutionLog log{QString()};
     EXPECT_FALSE(log.append(kRealRoots.coefficients, kRealRoots.result));
     LogExtent shown;
-    EXPECT_FALSE(log.readAll(shown).ok);
+    EXPECT_FALSE(readLogItems(log, shown).ok);
     EXPECT_FALSE(log.removeRead(shown));
     EXPECT_FALSE(log.remove());
 

@@ -10,6 +10,7 @@
 #include "support/file_size_limit.h"
 #include "support/files.h"
 #include "support/lock_holder.h"
+#include "support/log_read.h"
 #include "support/other_copy.h"
 #include "support/printers.h"
 #include "support/worked_examples.h"
@@ -29,6 +30,8 @@ using namespace zorkun;
 using namespace Qt::StringLiterals;
 using test::kComplexRoots;
 using test::kRealRoots;
+using test::LogItems;
+using test::readLogItems;
 
 namespace {
 
@@ -93,7 +96,7 @@ TEST_F(LogSchedules, RecordsOfACopyThatEndedWhileTheyWaitedReachTheLogOnce)
 
         holder.release();
         SolutionLog log(logPath());
-        const LogItems read = log.readAll();
+        const LogItems read = readLogItems(log);
         ASSERT_TRUE(read.ok);
         EXPECT_EQ(read.items, kRealRoots.items + kComplexRoots.items + kRealRoots.items);
         EXPECT_EQ(files(), QStringList{u"tempa.dat"_s} << u"tempa.dat.generation"_s);
@@ -139,7 +142,7 @@ TEST_F(LogSchedules, RecordsWrittenByACopyKilledBeforeItRemovedTheirFileAreNotWr
     EXPECT_EQ(contents(logPath()), m_real + m_complex);
 
     SolutionLog log(logPath());
-    const LogItems read = log.readAll();
+    const LogItems read = readLogItems(log);
     EXPECT_EQ(read.items, kRealRoots.items + kComplexRoots.items);
     EXPECT_EQ(files(), QStringList{u"tempa.dat"_s} << u"tempa.dat.generation"_s);
 }
@@ -154,7 +157,7 @@ TEST_F(LogSchedules, ADeleteBetweenAShowingsGenerationAndItsFileKeepsTheNextLog)
     write(logPath(), m_real);
     SolutionLog other(logPath());
     LogExtent first;
-    ASSERT_TRUE(other.readAll(first).ok); // draws a generation
+    ASSERT_TRUE(readLogItems(other, first).ok); // draws a generation
     const QString kept = folder() + u"/kept"_s;
     ASSERT_EQ(::link(QFile::encodeName(logPath()).constData(), QFile::encodeName(kept).constData()), 0);
 
@@ -170,7 +173,7 @@ TEST_F(LogSchedules, ADeleteBetweenAShowingsGenerationAndItsFileKeepsTheNextLog)
         deleted = other.remove();
     });
     LogExtent shown;
-    ASSERT_TRUE(showing.readAll(shown).ok);
+    ASSERT_TRUE(readLogItems(showing, shown).ok);
     ASSERT_TRUE(deleted);
     ASSERT_TRUE(QFile::rename(kept, logPath())); // the old inode, the new generation
 
@@ -219,7 +222,7 @@ TEST_F(LogSchedules, AKillBeforeARenameLeavesEveryFileWhole)
         write(logPath(), m_real);
         SolutionLog log(logPath());
         LogExtent shown;
-        ASSERT_TRUE(log.readAll(shown).ok);
+        ASSERT_TRUE(readLogItems(log, shown).ok);
         const QByteArray generation = contents(generationPath());
         ASSERT_TRUE(log.append(kComplexRoots.coefficients, kComplexRoots.result));
         test::OtherCopy copy([this, &shown, stagedAt] {
@@ -242,7 +245,7 @@ TEST_F(LogSchedules, AKillBeforeARenameLeavesEveryFileWhole)
         }
         EXPECT_EQ(files().size(), 3) << files().join(u' ').toStdString();
 
-        const LogItems read = log.readAll(shown);
+        const LogItems read = readLogItems(log, shown);
         ASSERT_TRUE(read.ok);
         EXPECT_EQ(read.items, kRealRoots.items + kComplexRoots.items);
         EXPECT_EQ(files(), QStringList{u"tempa.dat"_s} << u"tempa.dat.generation"_s);
@@ -261,11 +264,11 @@ TEST_F(LogSchedules, AShowingOnAFullDiskLeavesNoEmptyGeneration)
     {
         test::FileSizeLimit limit(0);
         ASSERT_TRUE(limit.active());
-        ASSERT_TRUE(log.readAll(shown).ok);
+        ASSERT_TRUE(readLogItems(log, shown).ok);
     }
     EXPECT_EQ(files(), QStringList{u"tempa.dat"_s});
     EXPECT_FALSE(log.removeRead(shown));
-    ASSERT_TRUE(log.readAll(shown).ok);
+    ASSERT_TRUE(readLogItems(log, shown).ok);
     EXPECT_TRUE(log.removeRead(shown));
 }
 

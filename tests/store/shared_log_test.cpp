@@ -7,6 +7,7 @@
 
 #include "support/file_size_limit.h"
 #include "support/files.h"
+#include "support/log_read.h"
 #include "support/other_copy.h"
 #include "support/printers.h"
 #include "support/worked_examples.h"
@@ -25,6 +26,8 @@
 
 using namespace zorkun;
 using namespace Qt::StringLiterals;
+using test::LogItems;
+using test::readLogItems;
 
 namespace {
 
@@ -86,7 +89,7 @@ TEST_F(SharedLog, ReadingAndDeletingWhileTheOtherCopyAppendsShowsEveryRecordOnce
         while (!done) {
             done = appender.finished(succeeded); // one more round after the last append
             LogExtent consumed;
-            const LogItems read = log.readAll(consumed);
+            const LogItems read = readLogItems(log, consumed);
             ++rounds;
             // What a showing shows is gone once its Да or Нет deleted it;
             // a showing whose delete kept the log shows it all again later.

@@ -3,6 +3,7 @@
 
 #include "support/file_size_limit.h"
 #include "support/files.h"
+#include "support/log_read.h"
 #include "support/printers.h"
 #include "support/worked_examples.h"
 
@@ -23,6 +24,8 @@ using namespace zorkun;
 using namespace Qt::StringLiterals;
 using test::kComplexRoots;
 using test::kRealRoots;
+using test::LogItems;
+using test::readLogItems;
 
 namespace {
 
@@ -159,7 +162,7 @@ TEST_F(SolutionLogFile, AppendsRecordsBackToBackAndReadsThemAsItems)
     ASSERT_TRUE(log.append(kComplexRoots.coefficients, kComplexRoots.result));
 
     EXPECT_EQ(contents(logPath()), m_real + m_complex);
-    const LogItems read = log.readAll();
+    const LogItems read = readLogItems(log);
     ASSERT_TRUE(read.ok);
     ASSERT_EQ(read.items.size(), 5 + 7);
     EXPECT_EQ(read.items[2], u"дискриминант этого уровнения равен 1");
@@ -169,26 +172,26 @@ TEST_F(SolutionLogFile, AppendsRecordsBackToBackAndReadsThemAsItems)
 
 TEST_F(SolutionLogFile, ReadingAMissingLogFails)
 {
-    EXPECT_EQ(SolutionLog(logPath()).readAll(), (LogItems{{}, false}));
+    EXPECT_EQ(readLogItems(SolutionLog(logPath())), (LogItems{{}, false}));
     EXPECT_FALSE(QFileInfo::exists(dataFolder())); // reading creates nothing
 }
 
 TEST_F(SolutionLogFile, AnEmptyLogHasNoItems)
 {
     write(logPath(), {});
-    EXPECT_EQ(SolutionLog(logPath()).readAll(), (LogItems{{}, true}));
+    EXPECT_EQ(readLogItems(SolutionLog(logPath())), (LogItems{{}, true}));
 }
 
 TEST_F(SolutionLogFile, AnUnclosedQuoteAtTheEndFailsAfterTheItemsBeforeIt)
 {
     write(logPath(), "a,b\r\n\"c, d\r\n");
-    EXPECT_EQ(SolutionLog(logPath()).readAll(), (LogItems{{u"a"_s, u"b"_s}, false}));
+    EXPECT_EQ(readLogItems(SolutionLog(logPath())), (LogItems{{u"a"_s, u"b"_s}, false}));
 }
 
 TEST_F(SolutionLogFile, ReadingAFolderFails)
 {
     ASSERT_TRUE(QDir().mkpath(logPath()));
-    EXPECT_FALSE(SolutionLog(logPath()).readAll().ok);
+    EXPECT_FALSE(readLogItems(SolutionLog(logPath())).ok);
 }
 
 TEST_F(SolutionLogFile, RemoveDeletesTheLogAndFailsWhenItIsMissing)
@@ -199,7 +202,7 @@ TEST_F(SolutionLogFile, RemoveDeletesTheLogAndFailsWhenItIsMissing)
     EXPECT_TRUE(log.remove());
     EXPECT_FALSE(QFileInfo::exists(logPath()));
     EXPECT_FALSE(log.remove());
-    EXPECT_FALSE(log.readAll().ok);
+    EXPECT_FALSE(readLogItems(log).ok);
 }
 
 TEST_F(SolutionLogFile, AppendToAPathThatIsAFolderFailsAndLeavesNothing)
@@ -272,7 +275,7 @@ TEST_F(SolutionLogFile, APathThatIsNoRegularFileIsALogThatCannotBeOpened)
         SolutionLog log(logPath());
         EXPECT_FALSE(log.append(kRealRoots.coefficients, kRealRoots.result));
         LogExtent consumed;
-        EXPECT_EQ(log.readAll(consumed), (LogItems{{}, false}));
+        EXPECT_EQ(readLogItems(log, consumed), (LogItems{{}, false}));
         EXPECT_FALSE(log.removeRead(consumed));
         EXPECT_FALSE(QFileInfo(logPath()).isFile() && !QFileInfo(logPath()).isSymLink());
         EXPECT_EQ(contents(elsewhere), m_real);
@@ -328,7 +331,7 @@ TEST_F(SolutionLogFile, RemoveReadDeletesOnlyWhatTheReadingConsumed)
          [this](SolutionLog &log) {
              log.append(kComplexRoots.coefficients, kComplexRoots.result);
              LogExtent more;
-             ASSERT_TRUE(log.readAll(more).ok);
+             ASSERT_TRUE(readLogItems(log, more).ok);
              ASSERT_TRUE(log.removeRead(more));
              log.append(kRealRoots.coefficients, kRealRoots.result);
          },
@@ -350,7 +353,7 @@ TEST_F(SolutionLogFile, RemoveReadDeletesOnlyWhatTheReadingConsumed)
         write(logPath(), c.read);
         SolutionLog shown(logPath()), otherCopy(logPath());
         LogExtent consumed;
-        ASSERT_TRUE(shown.readAll(consumed).ok);
+        ASSERT_TRUE(readLogItems(shown, consumed).ok);
         c.meanwhile(otherCopy);
         shown.removeRead(consumed);
         if (c.after)
@@ -369,7 +372,7 @@ TEST_F(SolutionLogFile, TheLogRewrittenWithTheLaterRecordsKeepsItsAccess)
     ASSERT_TRUE(log.append(kRealRoots.coefficients, kRealRoots.result));
     ASSERT_EQ(::chmod(QFile::encodeName(logPath()).constData(), 0640), 0);
     LogExtent consumed;
-    ASSERT_TRUE(log.readAll(consumed).ok);
+    ASSERT_TRUE(readLogItems(log, consumed).ok);
     ASSERT_TRUE(log.append(kComplexRoots.coefficients, kComplexRoots.result));
     ASSERT_TRUE(log.removeRead(consumed));
     struct stat info = {};
@@ -428,7 +431,7 @@ TEST_F(SolutionLogFile, ReadsALargeLog)
     ASSERT_GT(bytes.size(), 3'000'000);
     write(logPath(), bytes);
 
-    const LogItems read = SolutionLog(logPath()).readAll();
+    const LogItems read = readLogItems(SolutionLog(logPath()));
     ASSERT_TRUE(read.ok);
     EXPECT_EQ(read.items.size(), 5000 * (5 + 7));
     EXPECT_EQ(read.items.last(), u"x2=-1-2i");

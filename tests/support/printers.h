@@ -1,7 +1,6 @@
 // Readable gtest failure output for the Qt and core types the tests compare.
 #pragma once
 
-#include "solver/log_items.h"
 #include "solver/solve.h"
 
 #include <QByteArray>
@@ -25,14 +24,6 @@ inline void PrintTo(const SolveResult &r, std::ostream *os)
     static const char *const names[] = {"Failure", "TooLarge", "NoRealRoots", "ComplexRoots", "RealRoots"};
     *os << "{" << names[static_cast<int>(r.outcome)] << ", D=" << r.discriminant << ", x1=\""
         << r.x1.toStdString() << "\", x2=\"" << r.x2.toStdString() << "\"}";
-}
-
-inline void PrintTo(const LogItems &r, std::ostream *os)
-{
-    *os << "{ok=" << r.ok << ", items=[";
-    for (const QString &item : r.items)
-        *os << '"' << item.toStdString() << "\" ";
-    *os << "]}";
 }
 
 } // namespace zorkun

@@ -12,8 +12,8 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <initializer_list>
 #include <memory>
+#include <vector>
 
 namespace zorkun::test {
 
@@ -33,10 +33,10 @@ public:
     }
     ~ProgramRun()
     {
-        for (WindowObject *w : std::initializer_list<WindowObject *>{
-                 program.detailWindow(), program.aboutWindow(), program.formulasWindow(), &program.main()})
-            if (w)
-                w->Unload();
+        // The main window last: b shows it again as it goes.
+        const std::vector<WindowObject *> made = program.madeWindows();
+        for (auto w = made.rbegin(); w != made.rend(); ++w)
+            (*w)->Unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     ProgramRun(const ProgramRun &) = delete;
