@@ -278,13 +278,15 @@ TEST_F(StartUpFailureTest, SuccessfulStartKeepsQtsLines)
     program.setProcessEnvironment(environment({"QT_QPA_PLATFORM=zorkun-none;offscreen"}));
     program.setReadChannel(QProcess::StandardError);
     program.start(QStringLiteral(ZORKUN_BINARY), {});
+    // Qt may write other lines first (Qt 6.8 warns of a C locale), not
+    // necessarily in one piece.
+    const QByteArray expected = "Could not find the Qt platform plugin \"zorkun-none\"";
     QByteArray standardError;
-    while (!standardError.contains('\n') && program.waitForReadyRead(30000))
+    while (!standardError.contains(expected) && program.waitForReadyRead(30000))
         standardError += program.readAllStandardError();
     program.kill();
     program.waitForFinished();
-    EXPECT_TRUE(standardError.contains("Could not find the Qt platform plugin \"zorkun-none\""))
-        << standardError.toStdString();
+    EXPECT_TRUE(standardError.contains(expected)) << standardError.toStdString();
 }
 
 } // namespace
