@@ -2,12 +2,13 @@
 // told in one plain line on standard error, exit status 1, no core dump.
 //
 // Qt's own words for such a start are its plugin diagnostics and an abort,
-// and libxcb writes an X server's refusal straight to standard error. So
-// while the application object is made, standard error is held back: on
-// success what was written there follows at once, on failure it is dropped
-// for the one line that names the case, and a crash during the hold (a fatal
-// signal, a sanitizer's report, exit() from a library) writes it out first
-// (HeldStandardError):
+// and libxcb writes an X server's refusal straight to standard error. So the
+// X display is tried before Qt connects to it, with standard error held for
+// that one trial connection alone, and Qt's lines go through the message
+// handler, kept until the application object is made: on success they
+// follow at once, on failure they are dropped for the one line that names
+// the case. Nothing else is held, and no signal is caught: a crash reports
+// as it would without the program.
 //
 //   нет дисплея для окна             no DISPLAY, no WAYLAND_DISPLAY, no platform named
 //   …: он недоступен                 nothing answers on DISPLAY (or -display)

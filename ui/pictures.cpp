@@ -1,7 +1,5 @@
 #include "ui/pictures.h"
 
-#include "ui/window_icon_pixels.h"
-
 #include <QFile>
 #include <QIconEngine>
 #include <QImage>
@@ -33,17 +31,14 @@ QString shippedPath(int size)
     return QStringLiteral(":/icons/zorkun-%1.png").arg(size);
 }
 
-// The sizes a window hands to the window manager, made once for every
-// window of the run from the pixels decoded at build time.
+// The sizes a window hands to the window manager, read once for every
+// window of the run.
 const QIcon &listedSizes()
 {
     static const QIcon icon = [] {
         QIcon listed;
-        for (const IconPixels &pixels : windowIconPixels()) {
-            const QImage image(reinterpret_cast<const uchar *>(pixels.argb), pixels.size, pixels.size,
-                               qsizetype{pixels.size} * 4, QImage::Format_ARGB32_Premultiplied);
-            listed.addPixmap(QPixmap::fromImage(image));
-        }
+        for (int size : windowIconSizes())
+            listed.addPixmap(readPicture(shippedPath(size)));
         return listed;
     }();
     return icon;

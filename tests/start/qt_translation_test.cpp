@@ -65,8 +65,8 @@ TEST(QtTranslation, QtsTextsAreRussianAndAMissingFileLeavesThemEnglish)
                     .contains(QStringLiteral("уже существует")));
 }
 
-// qtbase_ru is read when one of its texts is first asked, and Qt may ask
-// from several threads at once: each gets the Russian text.
+// Qt may ask for its texts from several threads at once: each gets the
+// Russian text.
 TEST(QtTranslation, QtsTextsAreRussianWhenFirstAskedFromThreadsAtOnce)
 {
     ASSERT_TRUE(installQtTranslation());

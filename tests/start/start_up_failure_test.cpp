@@ -9,6 +9,12 @@
 #include <QProcessEnvironment>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <csignal>
+#include <cstdio>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -185,6 +191,85 @@ TEST_F(StartUpFailureTest, OnAnXServer)
     });
 }
 
+// A crash while the window system starts reports as it would without the
+// program: no fatal signal is caught for it meanwhile. The program is held
+// at its connection to an X display that accepts and never answers.
+// An X socket that takes connections and never answers them.
+class SilentXServer {
+public:
+    SilentXServer()
+    {
+        for (int number = 61235; number < 61300 && display_.isEmpty(); ++number) {
+            sockaddr_un address = {};
+            address.sun_family = AF_UNIX;
+            std::snprintf(address.sun_path, sizeof address.sun_path, "/tmp/.X11-unix/X%d", number);
+            const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            if (bind(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0 && listen(fd, 4) == 0) {
+                listening_ = fd;
+                path_ = QString::fromLatin1(address.sun_path);
+                display_ = QStringLiteral(":%1").arg(number);
+            } else {
+                close(fd);
+            }
+        }
+    }
+    ~SilentXServer()
+    {
+        if (client_ >= 0)
+            close(client_);
+        if (listening_ >= 0) {
+            close(listening_);
+            QFile::remove(path_);
+        }
+    }
+
+    QString display() const { return display_; } // empty: no socket could be made
+
+    // Waits until a client has sent its setup request.
+    bool waitForSetupRequest()
+    {
+        pollfd wait = {listening_, POLLIN, 0};
+        if (poll(&wait, 1, 30000) != 1 || (client_ = accept(listening_, nullptr, nullptr)) < 0)
+            return false;
+        wait = {client_, POLLIN, 0};
+        return poll(&wait, 1, 30000) == 1;
+    }
+
+private:
+    int listening_ = -1;
+    int client_ = -1;
+    QString path_;
+    QString display_;
+};
+
+// A crash while the window system starts reports as it would without the
+// program: no fatal signal is caught for it meanwhile. The program is held
+// at its connection to an X display that never answers.
+TEST_F(StartUpFailureTest, StartCatchesNoSignal)
+{
+    SilentXServer server;
+    if (server.display().isEmpty())
+        GTEST_SKIP() << "no X socket can be made in /tmp/.X11-unix";
+    QProcess program;
+    program.setProcessEnvironment(environment({"DISPLAY=" + server.display()}));
+    program.start(QStringLiteral(ZORKUN_BINARY), {});
+    ASSERT_TRUE(program.waitForStarted());
+    const bool held = server.waitForSetupRequest();
+    QFile status(QStringLiteral("/proc/%1/status").arg(program.processId()));
+    quint64 caught = 0;
+    if (held && status.open(QIODevice::ReadOnly))
+        for (const QByteArray &line : status.readAll().split('\n'))
+            if (line.startsWith("SigCgt:"))
+                caught = line.mid(7).trimmed().toULongLong(nullptr, 16);
+    program.kill();
+    program.waitForFinished();
+    ASSERT_TRUE(held) << "the program made no connection";
+    // A sanitizer's runtime catches the faults (SIGSEGV, SIGBUS, SIGFPE) for
+    // its report; these no one in the program should.
+    for (int signal : {SIGABRT, SIGILL, SIGTRAP, SIGQUIT, SIGTERM, SIGINT, SIGHUP})
+        EXPECT_FALSE(caught & (quint64(1) << (signal - 1))) << "signal " << signal << " is caught";
+}
+
 // What Qt writes during a start that succeeds is held back only until the
 // application is made.
 TEST_F(StartUpFailureTest, SuccessfulStartKeepsQtsLines)
@@ -193,13 +278,15 @@ TEST_F(StartUpFailureTest, SuccessfulStartKeepsQtsLines)
     program.setProcessEnvironment(environment({"QT_QPA_PLATFORM=zorkun-none;offscreen"}));
     program.setReadChannel(QProcess::StandardError);
     program.start(QStringLiteral(ZORKUN_BINARY), {});
+    // Qt may write other lines first (Qt 6.8 warns of a C locale), not
+    // necessarily in one piece.
+    const QByteArray expected = "Could not find the Qt platform plugin \"zorkun-none\"";
     QByteArray standardError;
-    while (!standardError.contains('\n') && program.waitForReadyRead(30000))
+    while (!standardError.contains(expected) && program.waitForReadyRead(30000))
         standardError += program.readAllStandardError();
     program.kill();
     program.waitForFinished();
-    EXPECT_TRUE(standardError.contains("Could not find the Qt platform plugin \"zorkun-none\""))
-        << standardError.toStdString();
+    EXPECT_TRUE(standardError.contains(expected)) << standardError.toStdString();
 }
 
 } // namespace
