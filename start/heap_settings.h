@@ -7,8 +7,8 @@ namespace zorkun {
 // handed back whole when freed. Left to itself, glibc (2.36) raises that size
 // to the largest block freed so far (up to 32 MiB): once window b has read a
 // log, its later big blocks then come from the heap, and what they leave there
-// when freed stays resident (0.7 MB more at the peak on a 10,000-record log,
-// 12 MB on 100,000). Nothing without glibc.
+// when freed stays resident (docs/performance.md gives the figures). Nothing
+// without glibc.
 void fixLargeBlockMapping();
 
 } // namespace zorkun

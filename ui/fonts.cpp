@@ -19,7 +19,8 @@ QHash<QString, QString> &drawnFamilies()
 
 // Whether the desktop has the family under this very name, as Qt's font
 // matching looks it up. (Qt 6.4's QFontDatabase::hasFamily first runs the name
-// through fontconfig's substitution rules, a million instructions a name.)
+// through fontconfig's substitution rules, which is slow at start:
+// docs/performance.md.)
 bool desktopHas(const QString &family)
 {
     return !QFontDatabase::styles(family).isEmpty();
@@ -70,7 +71,7 @@ QFont designFont(const QString &face, qreal points, int style)
 QFont withoutShaping(QFont font)
 {
     // Latin and Cyrillic then need no OpenType shaping, so the shaping
-    // engine's code (0.6 MB) is not even loaded for the windows.
+    // engine's code is not even loaded for the windows.
     font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
