@@ -1,5 +1,9 @@
 #include "desktop/keyboard_groups.h"
 
+#ifdef ZORKUN_WAYLAND_KEYMAP
+#include "desktop/wayland_keyboard.h"
+#endif
+
 #include <QGuiApplication>
 #include <cstdint>
 #include <xkbcommon/xkbcommon-x11.h>
@@ -52,6 +56,15 @@ KeyboardGroups KeyboardGroups::fromLayouts(const QString &layouts)
         context ? xkb_keymap_new_from_names(context.get(), &rules, XKB_KEYMAP_COMPILE_NO_FLAGS) : nullptr);
 }
 
+KeyboardGroups KeyboardGroups::fromKeymapText(QByteArrayView text)
+{
+    const Context context = text.isEmpty() ? Context(nullptr, &xkb_context_unref) : newContext();
+    return KeyboardGroups(context ? xkb_keymap_new_from_buffer(context.get(), text.data(),
+                                                               size_t(text.size()), XKB_KEYMAP_FORMAT_TEXT_V1,
+                                                               XKB_KEYMAP_COMPILE_NO_FLAGS)
+                                  : nullptr);
+}
+
 QStringList KeyboardGroups::characters(quint32 keycode) const
 {
     QStringList found;
@@ -70,12 +83,19 @@ QStringList KeyboardGroups::characters(quint32 keycode) const
 
 KeptKeyboardGroups::KeptKeyboardGroups(Reader reader) : m_reader(std::move(reader))
 {
+    m_readsTheDesktop = !m_reader;
     if (!m_reader)
         m_reader = [](int *xkbEventBase) { return KeyboardGroups::active(xkbEventBase); };
 }
 
 const KeyboardGroups &KeptKeyboardGroups::groups()
 {
+#ifdef ZORKUN_WAYLAND_KEYMAP
+    if (m_readsTheDesktop && !m_wayland)
+        m_wayland = waylandKeyboardGroups();
+    if (m_wayland)
+        return m_wayland();
+#endif
     if (!m_groups)
         m_groups = m_reader(&m_xkbEventBase);
     return *m_groups;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QAbstractNativeEventFilter>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -23,6 +24,9 @@ public:
     [[nodiscard]] static KeyboardGroups active(int *xkbEventBase = nullptr);
     // A keymap compiled from layout names, such as "us,ru".
     [[nodiscard]] static KeyboardGroups fromLayouts(const QString &layouts);
+    // A keymap compiled from its text, as a Wayland compositor sends it;
+    // empty when the text is empty or no keymap.
+    [[nodiscard]] static KeyboardGroups fromKeymapText(QByteArrayView text);
 
     // The unshifted character of the key in each group, in group order;
     // groups where the key gives no character are left out.
@@ -37,13 +41,15 @@ private:
 // server tells of a new keyboard or a changed map (XKB's NewKeyboardNotify
 // and MapNotify, seen here as the application's native events), or Qt of a
 // changed layout (forget()). A key then costs a lookup, not a keymap
-// compiled anew.
+// compiled anew. Under Wayland (Qt 6.5 and later) the keymap is the one the
+// compositor gave the program's own keyboard, kept until it sends another.
 class KeptKeyboardGroups : public QAbstractNativeEventFilter {
 public:
     // Reads the keymap; sets the number of the first XKB event, or -1.
     using Reader = std::function<KeyboardGroups(int *xkbEventBase)>;
 
-    // By default the X server's keymap (KeyboardGroups::active).
+    // By default the desktop's keymap: the compositor's under Wayland, else
+    // the X server's (KeyboardGroups::active).
     explicit KeptKeyboardGroups(Reader reader = {});
 
     [[nodiscard]] const KeyboardGroups &groups();
@@ -53,6 +59,8 @@ public:
 
 private:
     Reader m_reader;
+    bool m_readsTheDesktop = false;
+    std::function<const KeyboardGroups &()> m_wayland;
     std::optional<KeyboardGroups> m_groups;
     int m_xkbEventBase = -1;
 };

@@ -26,6 +26,11 @@ fi
 
 common=(g++ cmake make pkg-config qt6-base-dev qt6-l10n-tools libxcb1-dev libxkbcommon-dev libxkbcommon-x11-dev
         "$svg_plugin" fonts-dejavu-core fonts-urw-base35 fonts-liberation2)
+# The compositor's keymap under Wayland is read with Qt 6.5 and later only.
+qt_version=$(apt-cache show --no-all-versions qt6-base-dev 2>/dev/null | sed -n 's/^Version: //p')
+if [ -n "$qt_version" ] && dpkg --compare-versions "$qt_version" ge 6.5; then
+  common+=(libwayland-dev)
+fi
 # libclang-rt-dev: the sanitizer and fuzzer runtime of the release's default
 # clang, whatever its version.
 case "${1:-}" in

@@ -86,6 +86,23 @@ TEST_F(AccessKeyTest, AccessKeyOfAnotherGroupClicksItsButton)
     EXPECT_EQ(box->text(), QStringLiteral("5"));
 }
 
+// A keymap as a Wayland compositor sends it, as text, gives the same groups
+// as one compiled from the layouts' names; text that is no keymap gives none.
+TEST(KeyboardGroups, ReadsAKeymapFromItsText)
+{
+    const QByteArray usRu = "xkb_keymap {"
+                            " xkb_keycodes { include \"evdev\" };"
+                            " xkb_types { include \"complete\" };"
+                            " xkb_compat { include \"complete\" };"
+                            " xkb_symbols { include \"pc+us+ru:2\" };"
+                            "};";
+    const KeyboardGroups groups = KeyboardGroups::fromKeymapText(usRu);
+    EXPECT_EQ(groups.characters(kKeyT), QStringList({QStringLiteral("t"), QStringLiteral("е")}));
+    EXPECT_EQ(groups.characters(kKeyX), QStringList({QStringLiteral("x"), QStringLiteral("ч")}));
+    EXPECT_TRUE(KeyboardGroups::fromKeymapText({}).characters(kKeyT).isEmpty());
+    EXPECT_TRUE(KeyboardGroups::fromKeymapText("xkb_keymap {").characters(kKeyT).isEmpty());
+}
+
 // The keymap is read once and kept; an XKB event of a new keyboard or a
 // changed map (as the X server sends them: the extension's event number with
 // the send-event bit or not, then the kind) has it read again at the next
