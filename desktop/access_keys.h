@@ -24,7 +24,8 @@ public:
     // The characters of a key (XKB key code) in every keyboard group.
     using GroupCharacters = std::function<QStringList(quint32 keycode)>;
 
-    // By default the groups come from the X server's keymap, kept until the
+    // By default the groups come from the desktop's keymap (the X server's,
+    // or the Wayland compositor's with Qt 6.5 and later), kept until the
     // keyboard changes.
     explicit AccessKeyFilter(GroupCharacters groupCharacters = {}, QObject *parent = nullptr);
     ~AccessKeyFilter() override;
