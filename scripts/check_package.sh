@@ -20,12 +20,7 @@ tree=$out/zorkun-$version
 rm -rf "$out"
 mkdir -p "$tree"
 # The source package holds what git tracks (everything but build/ without git).
-if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-  git ls-files -z | while IFS= read -r -d '' f; do [ -e "$f" ] && printf '%s\0' "$f"; done |
-    tar --null -T - -cf - | tar -C "$tree" -xf -
-else
-  tar --exclude=./build -cf - . | tar -C "$tree" -xf -
-fi
+scripts/copy_tree.sh "$tree"
 
 . /etc/os-release
 echo "package: building zorkun $version on $PRETTY_NAME (dpkg-buildpackage, lintian $(lintian --version | awk '{print $2}'))"

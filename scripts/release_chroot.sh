@@ -128,12 +128,7 @@ work=$(mktemp -d "${TMPDIR:-/var/tmp}/zorkun-$release.XXXXXX")
 (flock -s 9 && tar -C "$work" --zstd -xf "$tarball") 9>"$cache/$release.lock"
 mount_system "$work"
 mkdir -p "$work/src/zorkun"
-if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-  git ls-files -z | while IFS= read -r -d '' f; do [ -e "$f" ] && printf '%s\0' "$f"; done |
-    tar --null -T - -cf - | tar -C "$work/src/zorkun" -xf -
-else
-  tar --exclude=./build -cf - . | tar -C "$work/src/zorkun" -xf -
-fi
+scripts/copy_tree.sh "$work/src/zorkun"
 (. "$work/etc/os-release" && echo "== on $PRETTY_NAME (chroot $work, from $source)")
 if [ $# -eq 0 ]; then
   set -- bash -i
