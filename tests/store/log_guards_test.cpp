@@ -7,6 +7,7 @@
 
 #include "support/files.h"
 #include "support/lock_holder.h"
+#include "support/log_folder.h"
 #include "support/log_read.h"
 #include "support/printers.h"
 #include "support/worked_examples.h"
@@ -34,30 +35,7 @@ namespace {
 
 constexpr uid_t kNobody = 65534;
 
-class LogGuards : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dir.isValid());
-        ASSERT_TRUE(QDir().mkdir(folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    }
-    QString folder() const { return m_dir.filePath(u"zorkun"_s); }
-    QString logPath() const { return folder() + u"/tempa.dat"_s; }
-    QString generationPath() const { return logPath() + u".generation"_s; }
-    QString tempPath(const QString &name) const { return m_dir.filePath(name); }
-
-    static QByteArray contents(const QString &path) { return test::bytesOf(path).value_or("(none)"); }
-    static void write(const QString &path, const QByteArray &bytes)
-    {
-        ASSERT_TRUE(test::writeFile(path, bytes));
-    }
-
-    const QByteArray m_real = test::recordInLog(kRealRoots);
-    const QByteArray m_complex = test::recordInLog(kComplexRoots);
-
-private:
-    QTemporaryDir m_dir;
-};
+class LogGuards : public test::LogFolder {};
 
 // With the lock held elsewhere no operation waits for it to be let go (the
 // test would hang), and none changes the log: the records wait, in order,

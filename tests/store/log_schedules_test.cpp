@@ -10,6 +10,7 @@
 #include "support/file_size_limit.h"
 #include "support/files.h"
 #include "support/lock_holder.h"
+#include "support/log_folder.h"
 #include "support/log_read.h"
 #include "support/other_copy.h"
 #include "support/printers.h"
@@ -37,34 +38,14 @@ namespace {
 
 constexpr std::chrono::milliseconds kNoWait{0};
 
-class LogSchedules : public testing::Test {
+class LogSchedules : public test::LogFolder {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_dir.isValid());
-        ASSERT_TRUE(QDir().mkdir(folder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-    }
-    QString folder() const { return m_dir.filePath(u"zorkun"_s); }
-    QString logPath() const { return folder() + u"/tempa.dat"_s; }
-    QString generationPath() const { return logPath() + u".generation"_s; }
     QStringList files() const { return QDir(folder()).entryList(QDir::Files | QDir::Hidden | QDir::System); }
-
-    static QByteArray contents(const QString &path) { return test::bytesOf(path).value_or("(none)"); }
-    static void write(const QString &path, const QByteArray &bytes)
-    {
-        ASSERT_TRUE(test::writeFile(path, bytes));
-    }
     static void append(const QString &path, const QByteArray &bytes)
     {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::Append) && file.write(bytes) == bytes.size());
     }
-
-    const QByteArray m_real = test::recordInLog(kRealRoots);
-    const QByteArray m_complex = test::recordInLog(kComplexRoots);
-
-private:
-    QTemporaryDir m_dir;
 };
 
 // A copy whose records wait for a lock held elsewhere ends, or is killed:
