@@ -26,7 +26,7 @@ Application startApplication(int &argc, char **argv, const CommandLine &commandL
         qputenv("QT_XCB_NO_MITSHM", "1");
     desktop::nameApplicationForScreenReader(QStringLiteral("Зоркун"));
     // Without a window system: one plain line, exit status 1.
-    Application application{makeApplication(argc, argv, commandLine), nullptr};
+    Application application{makeApplication(argc, argv, commandLine), nullptr, nullptr};
     installQtTranslation(); // without it Qt's dialogs stay English
     // The X11 window class and the Wayland app id name the desktop entry, so
     // that a desktop ties the window to its launcher.
@@ -41,6 +41,8 @@ Application startApplication(int &argc, char **argv, const CommandLine &commandL
     installProcessWideViews();
     // An idle program does not wake for the caret.
     application.caretBlink = std::make_unique<desktop::CaretBlinkTimeout>();
+    // Drawn pixels kept once, in the X server.
+    application.imageRelease = desktop::installWindowImageRelease();
     return application;
 }
 

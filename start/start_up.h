@@ -12,6 +12,7 @@
 #pragma once
 
 #include "desktop/caret_blink.h"
+#include "desktop/window_image_release.h"
 #include "start/command_line.h"
 
 #include <QApplication>
@@ -24,6 +25,7 @@ namespace zorkun {
 struct Application {
     std::unique_ptr<QApplication> qt;
     std::unique_ptr<desktop::CaretBlinkTimeout> caretBlink;
+    std::unique_ptr<desktop::WindowImageRelease> imageRelease; // X11 only
 };
 
 // After the command line has been answered and did not end the program:

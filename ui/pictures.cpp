@@ -31,17 +31,25 @@ QString shippedPath(int size)
     return QStringLiteral(":/icons/zorkun-%1.png").arg(size);
 }
 
-// The sizes a window hands to the window manager, read once for every
-// window of the run.
-const QIcon &listedSizes()
+QList<QSize> listedSizes()
 {
-    static const QIcon icon = [] {
-        QIcon listed;
-        for (int size : windowIconSizes())
+    QList<QSize> sizes;
+    for (int size : windowIconSizes())
+        sizes.append(QSize(size, size));
+    return sizes;
+}
+
+// The listed sizes (or the one of them), read again whenever asked for: a
+// window reads them once, as it is shown, to hand them to the window manager,
+// and keeps none of them.
+QIcon readListed(std::optional<int> only = std::nullopt)
+{
+    QIcon listed;
+    for (int size : windowIconSizes()) {
+        if (!only || *only == size)
             listed.addPixmap(readPicture(shippedPath(size)));
-        return listed;
-    }();
-    return icon;
+    }
+    return listed;
 }
 
 // The shipped PNGs for their own sizes, the SVG for every other size. Only
@@ -53,8 +61,13 @@ public:
     // (their own default is the screen's).
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
     {
-        if (listedSizes().availableSizes().contains(size))
-            return listedSizes().pixmap(size, 1.0, mode, state);
+        if (listedSizes().contains(size)) {
+            // Straight from the file: a QIcon's own pixmap() would keep a
+            // copy in the application's pixmap cache.
+            if (mode == QIcon::Normal)
+                return readPicture(shippedPath(size.width()));
+            return readListed(size.width()).pixmap(size, 1.0, mode, state);
+        }
         if (size.width() == size.height() && programIconSizes().contains(size.width())) {
             if (!m_large.availableSizes().contains(size))
                 m_large.addPixmap(readPicture(shippedPath(size.width())));
@@ -62,7 +75,7 @@ public:
         }
         if (!m_scalable)
             m_scalable = QIcon(QStringLiteral(":/icons/zorkun.svg"));
-        return (m_scalable->isNull() ? listedSizes() : *m_scalable).pixmap(size, 1.0, mode, state);
+        return (m_scalable->isNull() ? readListed() : *m_scalable).pixmap(size, 1.0, mode, state);
     }
 
     void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
@@ -73,10 +86,7 @@ public:
         painter->drawPixmap(rect, picture);
     }
 
-    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
-    {
-        return listedSizes().availableSizes(mode, state);
-    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return listedSizes(); }
 
     QIconEngine *clone() const override { return new ProgramIconEngine(*this); }
     QString key() const override { return QStringLiteral("zorkun-program-icon"); }
