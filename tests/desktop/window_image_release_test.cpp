@@ -16,6 +16,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <cstdint>
 #include <functional>
 #include <gtest/gtest.h>
@@ -51,6 +52,16 @@ public:
     }
     QLabel *label;
     QPlainTextEdit *text;
+};
+
+// The expose events a window has had from the X server.
+struct ExposeCount : QObject {
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        count += event->type() == QEvent::Expose;
+        return false;
+    }
+    int count = 0;
 };
 
 class WindowImageReleaseTest : public ::testing::Test {
@@ -119,6 +130,8 @@ TEST_F(WindowImageReleaseTest, AFrameSentGivesTheImageBackAndTheWindowStaysAsDra
 
 TEST_F(WindowImageReleaseTest, EveryLaterFrameReachesTheScreenWhole)
 {
+    ExposeCount exposes;
+    window.windowHandle()->installEventFilter(&exposes);
     QWidget cover;
     cover.setWindowFlag(Qt::FramelessWindowHint);
     cover.setGeometry(40, 40, 200, 200);
@@ -131,11 +144,16 @@ TEST_F(WindowImageReleaseTest, EveryLaterFrameReachesTheScreenWhole)
              cover.show();
              ASSERT_TRUE(QTest::qWaitForWindowExposed(&cover));
              settle();
+             const int before = exposes.count;
              cover.hide();
+             // The X server tells the window which part to show again.
+             ASSERT_TRUE(QTest::qWaitFor([&] { return exposes.count > before; }));
          }},
         {"hidden and shown again",
          [&] {
              window.hide();
+             // Until the X server has taken it away.
+             ASSERT_TRUE(QTest::qWaitFor([&] { return !window.windowHandle()->isExposed(); }));
              settle();
              window.label->setText(QStringLiteral("Корень"));
              window.show();
@@ -144,7 +162,8 @@ TEST_F(WindowImageReleaseTest, EveryLaterFrameReachesTheScreenWhole)
         {"a new size",
          [&] {
              window.setFixedSize(360, 320);
-             settle();
+             // Until the X server has taken the size.
+             ASSERT_TRUE(QTest::qWaitFor([&] { return window.windowHandle()->size() == QSize(360, 320); }));
          }},
     };
     for (const auto &[after, change] : changes) {
