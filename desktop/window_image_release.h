@@ -8,8 +8,8 @@
 // has just drawn, and sends those parts to the server before it waits for
 // the next event; it never reads back what it drew before. So once a frame
 // has gone to the server the image's pages can go: the next frame writes
-// what it draws into fresh zeroed pages, and the rest stays unmapped. The
-// main window's image is 0.3 MB; window b's more.
+// what it draws into fresh zeroed pages, and the rest stays unmapped
+// (docs/performance.md has what it saves and costs).
 //
 // Nothing on other platforms: offscreen keeps its window pictures in that
 // image (a window grab reads it), and Wayland's images are shared with the

@@ -21,7 +21,8 @@ Application startApplication(int &argc, char **argv, const CommandLine &commandL
     // Qt's xcb plugin (Qt 6.4) waits for the server to finish reading the
     // last picture before drawing over it: a round trip, two more wakeups
     // for every redraw. Plain image requests need no wait, and for windows
-    // this small they cost nothing.
+    // this small they cost nothing; the image they are sent from is given
+    // back between frames (imageRelease below).
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM"))
         qputenv("QT_XCB_NO_MITSHM", "1");
     desktop::nameApplicationForScreenReader(QStringLiteral("Зоркун"));
