@@ -39,16 +39,13 @@ QList<QSize> listedSizes()
     return sizes;
 }
 
-// The listed sizes (or the one of them), read again whenever asked for: a
-// window reads them once, as it is shown, to hand them to the window manager,
-// and keeps none of them.
-QIcon readListed(std::optional<int> only = std::nullopt)
+// The listed sizes, read again whenever asked for: a window reads them once,
+// as it is shown, to hand them to the window manager, and keeps none of them.
+QIcon readListed()
 {
     QIcon listed;
-    for (int size : windowIconSizes()) {
-        if (!only || *only == size)
-            listed.addPixmap(readPicture(shippedPath(size)));
-    }
+    for (int size : windowIconSizes())
+        listed.addPixmap(readPicture(shippedPath(size)));
     return listed;
 }
 
@@ -64,9 +61,10 @@ public:
         if (listedSizes().contains(size)) {
             // Straight from the file: a QIcon's own pixmap() would keep a
             // copy in the application's pixmap cache.
+            QPixmap picture = readPicture(shippedPath(size.width()));
             if (mode == QIcon::Normal)
-                return readPicture(shippedPath(size.width()));
-            return readListed(size.width()).pixmap(size, 1.0, mode, state);
+                return picture;
+            return QIcon(picture).pixmap(size, 1.0, mode, state);
         }
         if (size.width() == size.height() && programIconSizes().contains(size.width())) {
             if (!m_large.availableSizes().contains(size))
