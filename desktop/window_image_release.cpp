@@ -18,8 +18,12 @@ namespace {
 // The image a window draws into now, where it is one; null otherwise.
 const QImage *drawnImage(QWidget *window)
 {
+    // A store that has never been sized has no image yet, and at a scale
+    // factor Qt (6.4 to 6.11) would read through the missing one.
     QBackingStore *store = window->backingStore();
-    QPaintDevice *device = store ? store->paintDevice() : nullptr;
+    if (!store || store->size().isEmpty())
+        return nullptr;
+    QPaintDevice *device = store->paintDevice();
     if (!device || device->devType() != QInternal::Image)
         return nullptr;
     const auto *image = static_cast<const QImage *>(device);
@@ -27,8 +31,7 @@ const QImage *drawnImage(QWidget *window)
     // factor, Qt hands out the image of the old size (Qt 6.4 to 6.11
     // renew it at the frame): it is the current image only at the store's
     // size.
-    const QSize logical = store->size();
-    if (image->isNull() || image->deviceIndependentSize().toSize() != logical)
+    if (image->isNull() || image->deviceIndependentSize().toSize() != store->size())
         return nullptr;
     return image;
 }
@@ -63,7 +66,9 @@ bool WindowImageRelease::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() != QEvent::Paint || !watched->isWidgetType())
         return false;
-    // While a widget is painted its window's image is the paint device.
+    // A widget is painted into its window's image (or, in a grab, into a
+    // picture of the grab's own, after which the image given back is the
+    // window's all the same).
     QWidget *window = static_cast<QWidget *>(watched)->window();
     const QImage *image = drawnImage(window);
     if (!image)
