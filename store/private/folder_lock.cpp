@@ -6,35 +6,22 @@
 
 #include <cerrno>
 #include <fcntl.h>
-#include <sys/file.h>
 
 namespace zorkun {
-
-namespace {
-
-bool tryLock(int fd)
-{
-    int result = 0;
-    while ((result = ::flock(fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
-    }
-    return result == 0;
-}
-
-} // namespace
 
 FolderLock::FolderLock(const QString &folder, const LockWaitNotice &notice, std::chrono::milliseconds wait)
     : m_fd(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC))
 {
     if (!m_fd)
         return;
-    m_held = tryLock(m_fd.get());
+    m_held = lockWithoutWaiting(m_fd.get());
     if (m_held || errno != EWOULDBLOCK)
         return;
 
     // flock has no time limit of its own.
     if (notice)
         notice(true);
-    m_held = askAgainFor(wait, [this] { return tryLock(m_fd.get()); });
+    m_held = askAgainFor(wait, [this] { return lockWithoutWaiting(m_fd.get()); });
     if (notice)
         notice(false);
 }

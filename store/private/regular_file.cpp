@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace zorkun {
@@ -75,6 +76,14 @@ bool writeBytes(int fd, QByteArrayView bytes, qsizetype *written)
     if (written)
         *written = done;
     return ok;
+}
+
+bool lockWithoutWaiting(int fd)
+{
+    int result = 0;
+    while ((result = ::flock(fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
+    }
+    return result == 0;
 }
 
 NewFile createBeside(const QString &path)

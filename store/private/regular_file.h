@@ -50,6 +50,10 @@ private:
 // written, when given, tells how many bytes went in.
 [[nodiscard]] bool writeBytes(int fd, QByteArrayView bytes, qsizetype *written = nullptr);
 
+// Takes an exclusive flock on fd if no other descriptor holds one, without
+// waiting (an interrupting signal does not count as held elsewhere).
+[[nodiscard]] bool lockWithoutWaiting(int fd);
+
 // A new file of the user's only, created beside path under a name that is
 // path, a dot and six letters or digits (the name of a file made to be
 // renamed over path; one left by a crash is removed under the log's lock).

@@ -9,7 +9,6 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <optional>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -19,14 +18,6 @@ namespace zorkun {
 namespace {
 
 constexpr char kWaiting[] = ".waiting-";
-
-bool lockFile(int fd)
-{
-    int result = 0;
-    while ((result = ::flock(fd, LOCK_EX | LOCK_NB)) != 0 && errno == EINTR) {
-    }
-    return result == 0;
-}
 
 // Whether fd's file is still the one at name: not yet taken by another copy.
 bool stillAt(int fd, const QByteArray &name)
@@ -58,7 +49,7 @@ bool WaitingRecords::open()
         FileDescriptor fd(::mkostemp(name.data(), O_CLOEXEC));
         if (!fd)
             return false;
-        if (lockFile(fd.get()) && stillAt(fd.get(), name)) {
+        if (lockWithoutWaiting(fd.get()) && stillAt(fd.get(), name)) {
             m_fd = std::move(fd);
             m_name = std::move(name);
             return true;
@@ -166,7 +157,7 @@ bool WaitingRecords::merge(const LogWrite &write)
     for (QByteArray &path : waiting) {
         struct stat info = {};
         const FileDescriptor fd = openRegularFile(QFile::decodeName(path), O_RDWR, info);
-        if (!fd || !lockFile(fd.get()) || !stillAt(fd.get(), path))
+        if (!fd || !lockWithoutWaiting(fd.get()) || !stillAt(fd.get(), path))
             continue; // its copy still runs (this one's own among them), or the file is none of ours
         mergeFile(fd.get(), path, write);
     }
