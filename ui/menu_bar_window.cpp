@@ -49,8 +49,7 @@ public:
         if (m_fitting)
             return;
         m_fitting = true;
-        const QFont wanted = m_menuBar->font();
-        QFont font = wanted;
+        QFont font = m_menuBar->font();
         while (!allShown() && font.pointSizeF() > kSmallest) {
             font.setPointSizeF(font.pointSizeF() - 0.5);
             m_menuBar->setFont(font);
